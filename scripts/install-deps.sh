@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, but only those
+# that are missing; does nothing (and needs no root) when all are present.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config clang libclang-rt-14-dev clang-format
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland
+  libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev
+  googletest libgtest-dev libbenchmark-dev
+  # run and test: virtual X server, session bus, tray host, input driver
+  xvfb xauth dbus dbus-x11 trayer xdotool x11-utils fonts-dejavu-core
+  desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+((${#missing[@]} == 0)) && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo_cmd=()
+((EUID == 0)) || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+// A local date and time as days since 30 December 1899 00:00, the fraction
+// being the time of day. 0 means "no time set".
+using TDateTime = double;
+
+// Everything the timekeeping core knows of time comes through this
+// interface, so that tests can drive it with a fake clock.
+class IClock
+{
+public:
+    virtual ~IClock() = default;
+
+    // Milliseconds on a monotonic counter, wrapping at 2^32.
+    virtual quint32 TickCount() const = 0;
+
+    // Tick (same base as TickCount) of the user's last keyboard or mouse
+    // input, and whether that is known at all. When unknown, idle
+    // suspension stays inert.
+    virtual bool LastInputTick(quint32 &tick) const = 0;
+
+    // The current local date and time.
+    virtual TDateTime Now() const = 0;
+};

@@ -1,0 +1,1 @@
+// Layer library placeholder; replaced as the layer fills in.
