@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/StopWatchSettings.h"
+#include "core/StopWatchTypes.h"
+#include "core/TimeValue.h"
+
+#include <QString>
+#include <functional>
+
+class TStopWatchSnapshot;
+
+// The one timer of the program. It has no timer of its own: the owner calls
+// TimerEvent about four times a second, and each call measures the time
+// elapsed on the clock's millisecond tick counter since the last counting
+// step and counts the whole seconds in it. While running, the same call
+// suspends the count when the user has been idle for the configured time
+// and picks it up again when the user is back.
+//
+// The clock and the settings are not owned and must outlive the stopwatch;
+// the settings are read at every TimerEvent.
+//
+// Commands that do not fit the current state (see the Can* predicates) do
+// nothing. Start in count-down from zero raises EStopWatchError; counting up
+// past 24854.23:59:59 makes TimerEvent raise a general Exception after the
+// count has been reset to zero.
+class TStopWatch
+{
+public:
+    // A callback that receives the stopwatch that fires it. Callbacks run
+    // synchronously inside the call that fires them; an empty one is
+    // skipped.
+    using TNotifyEvent = std::function<void(TStopWatch &sender)>;
+
+    TStopWatch(const IClock &clock, const IStopWatchSettings &settings);
+    virtual ~TStopWatch();
+
+    TStopWatch(const TStopWatch &) = delete;
+    TStopWatch &operator=(const TStopWatch &) = delete;
+
+    // Starts a count from snapshot (nullptr: count up from zero). Resets
+    // first; takes count, name, mode, times and state from the snapshot. A
+    // snapshot state of wsIdle (or none) starts running; wsPaused and
+    // wsSuspended start in that state. A zero start time becomes now.
+    void Start(const TStopWatchSnapshot *snapshot = nullptr);
+    void Pause();  // wsRunning or wsSuspended -> wsPaused
+    void Resume(); // wsPaused -> wsRunning; the next second is measured from here
+    void Stop();   // -> wsIdle, stop time := now, then OnStopped; the count stays
+    // Back to a new stopwatch: wsIdle, zero count, tmCountUp, times 0. Calls
+    // OnTimeCounterChange but not OnStateChange. The name stays.
+    void Reset();
+    // The periodic step; call it every 250 ms or so.
+    void TimerEvent();
+
+    bool CanStart() const { return FState == wsIdle; }
+    bool CanPause() const { return FState == wsRunning || FState == wsSuspended; }
+    bool CanResume() const { return FState == wsPaused; }
+    bool CanStop() const { return FState != wsIdle; }
+
+    // The count with its name.
+    void GetTimeValue(TTimeValue &aTimeValue) const;
+    // The whole picture; the stopwatch's name replaces the count's. Does
+    // nothing when snapshot is nullptr.
+    void GetSnapshot(TStopWatchSnapshot *snapshot) const;
+
+    quint32 GetDays() const { return FCurValue.GetDays(); }
+    quint32 GetHours() const { return FCurValue.GetHours(); }
+    quint32 GetMinutes() const { return FCurValue.GetMinutes(); }
+    quint32 GetSeconds() const { return FCurValue.GetSeconds(); }
+    quint32 GetValueAsSeconds() const { return FCurValue.GetValueInSeconds(); }
+    quint32 GetValueAsMinutes() const { return FCurValue.GetValueInMinutes(); }
+    QString GetValueAsText() const { return FCurValue.GetValueAsText(); }
+
+    TStopWatchMode GetMode() const { return FMode; }
+    void SetMode(TStopWatchMode value); // ignored unless wsIdle
+    const QString &GetName() const { return FName; }
+    void SetName(const QString &value) { FName = value; }
+    TWatchState GetState() const { return FState; }
+    TDateTime GetStartTime() const { return FStartTime; }
+    TDateTime GetStopTime() const { return FStopTime; }
+
+    // After every change of state, except by Reset.
+    const TNotifyEvent &GetOnStateChange() const { return FOnStateChange; }
+    void SetOnStateChange(TNotifyEvent value) { FOnStateChange = std::move(value); }
+    // After the count may have changed: by Reset, at the end of Start and
+    // after each counting step.
+    const TNotifyEvent &GetOnTimeCounterChange() const { return FOnTimeCounterChange; }
+    void SetOnTimeCounterChange(TNotifyEvent value) { FOnTimeCounterChange = std::move(value); }
+    // When a count ends: by Stop, or a count-down reaching zero.
+    const TNotifyEvent &GetOnStopped() const { return FOnStopped; }
+    void SetOnStopped(TNotifyEvent value) { FOnStopped = std::move(value); }
+
+private:
+    void SetState(TWatchState value);
+    void DoStateChange();
+    void DoTimeCounterChange();
+    void DoStopped();
+    void Notify(const TNotifyEvent &event);
+    void Suspend();
+    void ResumeFromSuspend();
+    // Milliseconds since the user's last input; false when unknown.
+    bool GetIdleMilliseconds(quint32 &idle) const;
+    void CountElapsed();
+
+    const IClock &FClock;
+    const IStopWatchSettings &FSettings;
+
+    QString FName;
+    TWatchState FState = wsIdle;
+    TDateTime FStartTime = 0;
+    TDateTime FStopTime = 0;
+    quint32 FLastTick = 0;
+    TTimeValue FCurValue;
+    TNotifyEvent FOnStateChange;
+    TNotifyEvent FOnTimeCounterChange;
+    TStopWatchMode FMode = tmCountUp;
+    TNotifyEvent FOnStopped;
+};
