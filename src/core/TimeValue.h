@@ -61,9 +61,6 @@ public:
     void Increment(qint32 deltaSeconds);
     void Decrement(qint32 deltaSeconds);
 
-protected:
-    void AssignTo(TPersistent *dest) const override;
-
 private:
     void IncrementStepwise(quint32 steps);
     [[noreturn]] void ResetAtDayLimit();

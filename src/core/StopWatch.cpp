@@ -1,0 +1,227 @@
+#include "core/StopWatch.h"
+
+#include "core/Exceptions.h"
+#include "core/StopWatchSnapshot.h"
+
+namespace {
+
+constexpr qint32 MillisecondsPerSecond = 1000;
+
+// Input at most this long ago brings a suspended stopwatch back.
+constexpr quint32 ResumeInputWindow = 1000;
+
+} // namespace
+
+TStopWatch::TStopWatch(const IClock &clock, const IStopWatchSettings &settings)
+    : FClock(clock), FSettings(settings)
+{
+    Reset();
+}
+
+TStopWatch::~TStopWatch() = default;
+
+void TStopWatch::Start(const TStopWatchSnapshot *snapshot)
+{
+    if (!CanStart())
+        return;
+    Reset();
+    TWatchState stateToEnter = wsIdle;
+    if (snapshot != nullptr) {
+        FCurValue.Assign(snapshot);
+        FStartTime = snapshot->GetStartTime();
+        FStopTime = snapshot->GetStopTime();
+        stateToEnter = snapshot->GetState();
+        SetMode(snapshot->GetMode());
+        SetName(snapshot->GetName());
+    }
+    if (stateToEnter == wsIdle)
+        stateToEnter = wsRunning;
+    if (FStartTime == 0)
+        FStartTime = FClock.Now();
+    if (FMode == tmCountDown && FCurValue.GetValueInSeconds() == 0)
+        throw EStopWatchError(
+            QStringLiteral("Stopwatch cannot start in %1 mode, because initial time value is zero "
+                           "seconds. (Cannot count down from zero.)")
+                .arg(StopWatchModeToStr(FMode)));
+    FLastTick = FClock.TickCount();
+    SetState(stateToEnter);
+    DoTimeCounterChange();
+}
+
+void TStopWatch::Pause()
+{
+    if (CanPause())
+        SetState(wsPaused);
+}
+
+void TStopWatch::Resume()
+{
+    if (!CanResume())
+        return;
+    FLastTick = FClock.TickCount();
+    SetState(wsRunning);
+}
+
+void TStopWatch::Stop()
+{
+    if (!CanStop())
+        return;
+    FStopTime = FClock.Now();
+    SetState(wsIdle);
+    DoStopped();
+}
+
+void TStopWatch::Reset()
+{
+    FState = wsIdle; // quietly: a reset is no change of state to report
+    FLastTick = 0;
+    FStartTime = 0;
+    FStopTime = 0;
+    FCurValue.Clear();
+    FMode = tmCountUp;
+    DoTimeCounterChange();
+}
+
+void TStopWatch::TimerEvent()
+{
+    if (FState == wsRunning) {
+        CountElapsed();
+        quint32 idle = 0;
+        if (FState == wsRunning && FSettings.GetSuspendOnIdle() && GetIdleMilliseconds(idle) &&
+            idle >= FSettings.GetSuspendOnIdleTimeout() * 1000u) {
+            if (FSettings.GetSuspendOnIdleAutoResume())
+                Suspend();
+            else
+                Pause();
+        }
+    } else if (FState == wsSuspended) {
+        quint32 idle = 0;
+        // Without a last-input time idle suspension is inert: a stopwatch
+        // that is suspended anyway (started so from a snapshot) goes on.
+        if (!GetIdleMilliseconds(idle) || idle <= ResumeInputWindow)
+            ResumeFromSuspend();
+    }
+}
+
+void TStopWatch::CountElapsed()
+{
+    const quint32 now = FClock.TickCount();
+    // Signed, so that a wrap of the tick counter still gives the true gap.
+    auto elapsed = static_cast<qint32>(now - FLastTick);
+    // Measuring starts again at this call after a backward step of the
+    // counter or a gap too long to count; otherwise the part beyond the
+    // whole seconds counted is kept for the next second.
+    bool restartMeasuring = false;
+    if (elapsed < 0) {
+        elapsed = MillisecondsPerSecond;
+        restartMeasuring = true;
+    }
+    if (elapsed < MillisecondsPerSecond)
+        return;
+
+    qint32 seconds = elapsed / MillisecondsPerSecond;
+    const qint32 maxSkipped = FSettings.GetMaxSkippedTimerEvents();
+    if (maxSkipped > 0 && seconds > maxSkipped) {
+        seconds = 1;
+        restartMeasuring = true;
+    }
+    const quint32 nextLastTick =
+        restartMeasuring ? now : FLastTick + static_cast<quint32>(seconds) * 1000u;
+    try {
+        if (FMode == tmCountUp)
+            FCurValue.Increment(seconds);
+        else
+            FCurValue.Decrement(seconds);
+    } catch (...) {
+        // The day limit: the count is back at zero and goes on from there.
+        FLastTick = nextLastTick;
+        DoTimeCounterChange();
+        throw;
+    }
+    FLastTick = nextLastTick;
+    DoTimeCounterChange();
+    if (FMode == tmCountDown && FCurValue.GetValueInSeconds() == 0)
+        Stop();
+}
+
+bool TStopWatch::GetIdleMilliseconds(quint32 &idle) const
+{
+    quint32 lastInput = 0;
+    if (!FClock.LastInputTick(lastInput))
+        return false;
+    // An input newer than the tick just read (both are read at slightly
+    // different moments) is no idle time at all, not 49 days of it.
+    const auto difference = static_cast<qint32>(FClock.TickCount() - lastInput);
+    idle = difference > 0 ? static_cast<quint32>(difference) : 0;
+    return true;
+}
+
+void TStopWatch::GetTimeValue(TTimeValue &aTimeValue) const
+{
+    aTimeValue.Assign(&FCurValue);
+}
+
+void TStopWatch::GetSnapshot(TStopWatchSnapshot *snapshot) const
+{
+    if (snapshot == nullptr)
+        return;
+    snapshot->Clear();
+    snapshot->Assign(&FCurValue);
+    snapshot->SetMode(FMode);
+    snapshot->SetState(FState);
+    snapshot->SetStartTime(FStartTime);
+    snapshot->SetStopTime(FStopTime);
+    snapshot->SetName(FName);
+}
+
+void TStopWatch::SetMode(TStopWatchMode value)
+{
+    if (FState == wsIdle)
+        FMode = value;
+}
+
+void TStopWatch::SetState(TWatchState value)
+{
+    if (value == FState)
+        return;
+    FState = value;
+    DoStateChange();
+}
+
+void TStopWatch::DoStateChange()
+{
+    Notify(FOnStateChange);
+}
+
+void TStopWatch::DoTimeCounterChange()
+{
+    Notify(FOnTimeCounterChange);
+}
+
+void TStopWatch::DoStopped()
+{
+    Notify(FOnStopped);
+}
+
+void TStopWatch::Notify(const TNotifyEvent &event)
+{
+    if (!event)
+        return;
+    // A copy, so that a handler may replace itself while it runs.
+    const TNotifyEvent handler = event;
+    handler(*this);
+}
+
+void TStopWatch::Suspend()
+{
+    if (CanPause())
+        SetState(wsSuspended);
+}
+
+void TStopWatch::ResumeFromSuspend()
+{
+    if (FState != wsSuspended)
+        return;
+    FLastTick = FClock.TickCount();
+    SetState(wsRunning);
+}

@@ -1,0 +1,174 @@
+#include "core/TimeValue.h"
+
+#include "core/Exceptions.h"
+#include "core/StopWatchTypes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 SecondsPerDay = 86400;
+constexpr quint32 LastHour = 23;
+constexpr quint32 LastMinute = 59;
+constexpr quint32 LastSecond = 59;
+
+[[noreturn]] void RaiseRangeError(const char16_t *what, quint32 value)
+{
+    // The rejected value is shown as a signed number, as it was passed.
+    throw EStopWatchError(QStringLiteral("Cannot set %1 value to %2")
+                              .arg(QString::fromUtf16(what))
+                              .arg(static_cast<qint32>(value)));
+}
+
+} // namespace
+
+TTimeValue::TTimeValue()
+{
+    TTimeValue::Clear();
+}
+
+void TTimeValue::Assign(const TPersistent *source)
+{
+    if (const auto *other = dynamic_cast<const TTimeValue *>(source)) {
+        FDays = other->FDays;
+        FHours = other->FHours;
+        FMinutes = other->FMinutes;
+        FSeconds = other->FSeconds;
+        FName = other->FName;
+        return;
+    }
+    TPersistent::Assign(source);
+}
+
+void TTimeValue::Clear()
+{
+    FDays = 0;
+    FHours = 0;
+    FMinutes = 0;
+    FSeconds = 0;
+}
+
+void TTimeValue::SetValues(quint32 aDays, quint32 aHours, quint32 aMinutes, quint32 aSeconds)
+{
+    SetDays(aDays);
+    SetHours(aHours);
+    SetMinutes(aMinutes);
+    SetSeconds(aSeconds);
+}
+
+void TTimeValue::SetDays(quint32 value)
+{
+    if (value < MaxStopWatchDays)
+        FDays = value;
+}
+
+void TTimeValue::SetHours(quint32 value)
+{
+    if (value > LastHour)
+        RaiseRangeError(u"hours", value);
+    FHours = value;
+}
+
+void TTimeValue::SetMinutes(quint32 value)
+{
+    if (value > LastMinute)
+        RaiseRangeError(u"minutes", value);
+    FMinutes = value;
+}
+
+void TTimeValue::SetSeconds(quint32 value)
+{
+    if (value > LastSecond)
+        RaiseRangeError(u"seconds", value);
+    FSeconds = value;
+}
+
+quint32 TTimeValue::GetValueInSeconds() const
+{
+    return TimePartsToSeconds(FDays, FHours, FMinutes, FSeconds);
+}
+
+void TTimeValue::SetValueInSeconds(quint32 value)
+{
+    SecondsToTimeParts(value, FDays, FHours, FMinutes, FSeconds);
+}
+
+quint32 TTimeValue::GetValueInMinutes() const
+{
+    return FDays * 1440u + FHours * 60u + FMinutes;
+}
+
+QString TTimeValue::GetValueAsText() const
+{
+    return TimePartsToText(FDays, FHours, FMinutes, FSeconds);
+}
+
+void TTimeValue::Increment(qint32 deltaSeconds)
+{
+    if (deltaSeconds <= 0)
+        return;
+    const auto steps = static_cast<quint32>(deltaSeconds);
+    if (FHours > LastHour || FMinutes > LastMinute || FSeconds > LastSecond) {
+        // Fields copied in out of range: only single steps give the same
+        // result as counting second by second.
+        IncrementStepwise(steps);
+        return;
+    }
+    // Counting second by second rolls over into a new day until the day
+    // limit; a value that already stands beyond it (written as a second
+    // count) fails at its next day.
+    const quint64 lastDay = std::max(FDays, MaxStopWatchDays);
+    const quint64 secondOfDay =
+        static_cast<quint64>(FHours) * 3600 + FMinutes * 60 + FSeconds + steps;
+    const quint64 newDays = FDays + secondOfDay / SecondsPerDay;
+    if (newDays > lastDay)
+        ResetAtDayLimit();
+    quint32 unusedDays = 0;
+    SecondsToTimeParts(static_cast<quint32>(secondOfDay % SecondsPerDay), unusedDays, FHours,
+                       FMinutes, FSeconds);
+    FDays = static_cast<quint32>(newDays);
+}
+
+void TTimeValue::IncrementStepwise(quint32 steps)
+{
+    for (quint32 step = 0; step < steps; ++step) {
+        if (FSeconds < LastSecond) {
+            ++FSeconds;
+            continue;
+        }
+        FSeconds = 0;
+        if (FMinutes < LastMinute) {
+            ++FMinutes;
+            continue;
+        }
+        FMinutes = 0;
+        if (FHours < LastHour) {
+            ++FHours;
+            continue;
+        }
+        FHours = 0;
+        if (FDays < MaxStopWatchDays) {
+            ++FDays;
+            continue;
+        }
+        ResetAtDayLimit();
+    }
+}
+
+void TTimeValue::ResetAtDayLimit()
+{
+    Clear();
+    throw Exception(QStringLiteral("Stopwatch cannot count beyond %1 days and will be reset.")
+                        .arg(MaxStopWatchDays));
+}
+
+void TTimeValue::Decrement(qint32 deltaSeconds)
+{
+    if (deltaSeconds <= 0)
+        return;
+    // Second by second this reads the count, takes one off while above
+    // zero and writes it back; the first write re-splits the fields.
+    const quint32 value = GetValueInSeconds();
+    const auto steps = static_cast<quint32>(deltaSeconds);
+    SetValueInSeconds(value > steps ? value - steps : 0);
+}

@@ -1,0 +1,327 @@
+#include "core/TimeValueList.h"
+
+#include "core/Exceptions.h"
+#include "core/TimeValue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+bool IsBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// Removes characters with codes up to 32 at both ends.
+QStringView TrimBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool IsPlainAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+int HexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The count of a preset line: leading spaces, an optional sign, then decimal
+// digits, or hexadecimal ones after "$" or "0x". Every count SaveToFile can
+// write (0 to 4294967295) reads back as it is; a negative number is taken
+// modulo 2^32 (-1 is 4294967295) down to -2147483648.
+bool ParseCount(QStringView text, quint32 &count)
+{
+    qsizetype pos = 0;
+    while (pos < text.size() && text[pos] == u' ')
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
+        negative = text[pos] == u'-';
+        ++pos;
+    }
+    int base = 10;
+    if (pos < text.size() && text[pos] == u'$') {
+        base = 16;
+        ++pos;
+    } else if (pos + 1 < text.size() && text[pos] == u'0' &&
+               (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
+        base = 16;
+        pos += 2;
+    }
+    if (pos >= text.size())
+        return false;
+    constexpr quint64 Largest = 0xFFFFFFFFu;
+    quint64 magnitude = 0;
+    for (; pos < text.size(); ++pos) {
+        const int digit = HexDigitValue(text[pos]);
+        if (digit < 0 || digit >= base)
+            return false;
+        magnitude = magnitude * static_cast<quint64>(base) + static_cast<quint64>(digit);
+        if (magnitude > Largest)
+            return false;
+    }
+    if (negative) {
+        if (base == 10 && magnitude > 0x80000000u)
+            return false;
+        count = static_cast<quint32>(0u - static_cast<quint32>(magnitude));
+    } else {
+        count = static_cast<quint32>(magnitude);
+    }
+    return true;
+}
+
+// Preset files are UTF-8. One written elsewhere in an 8-bit code page still
+// loads, its bytes read as Windows-1252 rather than lost.
+QString DecodePresetText(const QByteArray &data)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows1252("windows-1252");
+    if (windows1252.isValid())
+        return windows1252.decode(data);
+    return QString::fromLatin1(data);
+}
+
+QString NativeName(const QString &filename)
+{
+    return QDir::toNativeSeparators(filename);
+}
+
+} // namespace
+
+TTimeValueList::TTimeValueList() = default;
+
+TTimeValueList::~TTimeValueList() = default;
+
+void TTimeValueList::Clear()
+{
+    FList.clear();
+}
+
+TTimeValueList::TEntry TTimeValueList::MakeEntry(const QString &name, quint32 seconds) const
+{
+    TEntry entry{name, name.toCaseFolded(), false, seconds};
+    entry.IsPlainAscii = IsPlainAscii(entry.Folded);
+    return entry;
+}
+
+int TTimeValueList::Add(const QString &newName, quint32 newValueAsSeconds)
+{
+    QString name = TrimBlanks(newName).toString();
+    if (name.isEmpty())
+        name = NextDefaultName();
+    FList.push_back(MakeEntry(name, newValueAsSeconds));
+    return GetCount() - 1;
+}
+
+int TTimeValueList::Add(const TTimeValue &timeValue)
+{
+    return Add(timeValue.GetName(), timeValue.GetValueInSeconds());
+}
+
+void TTimeValueList::DeleteItem(int index)
+{
+    CheckIndex(index);
+    FList.erase(FList.begin() + index);
+}
+
+bool TTimeValueList::GetTimeValue(int index, TTimeValue &timeValue) const
+{
+    if (index < 0 || index >= GetCount())
+        return false;
+    const TEntry &entry = FList[static_cast<size_t>(index)];
+    timeValue.SetName(entry.Name);
+    timeValue.SetValueInSeconds(entry.Seconds);
+    return true;
+}
+
+bool TTimeValueList::GetTimeValue(const QString &aName, TTimeValue &timeValue) const
+{
+    return GetTimeValue(IndexOfName(aName), timeValue);
+}
+
+bool TTimeValueList::NamesEqual(const TEntry &entry, const QString &folded,
+                                bool foldedIsPlainAscii) const
+{
+    // Two different strings of printable ASCII never collate as equal once
+    // case is folded; only other text needs the collator.
+    if (entry.IsPlainAscii && foldedIsPlainAscii)
+        return entry.Folded == folded;
+    return FCollator.compare(entry.Folded, folded) == 0;
+}
+
+int TTimeValueList::IndexOfFolded(const QString &folded, bool foldedIsPlainAscii) const
+{
+    for (size_t i = 0; i < FList.size(); ++i) {
+        if (NamesEqual(FList[i], folded, foldedIsPlainAscii))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int TTimeValueList::IndexOfName(const QString &aName) const
+{
+    if (aName.isEmpty())
+        return -1;
+    const QString folded = aName.toCaseFolded();
+    return IndexOfFolded(folded, IsPlainAscii(folded));
+}
+
+QString TTimeValueList::GetItemName(int index) const
+{
+    CheckIndex(index);
+    return FList[static_cast<size_t>(index)].Name;
+}
+
+quint32 TTimeValueList::GetItemSeconds(int index) const
+{
+    CheckIndex(index);
+    return FList[static_cast<size_t>(index)].Seconds;
+}
+
+void TTimeValueList::SetItemName(int index, const QString &text)
+{
+    CheckIndex(index);
+    const QStringView name = TrimBlanks(text);
+    if (name.isEmpty())
+        return;
+    TEntry &entry = FList[static_cast<size_t>(index)];
+    entry = MakeEntry(name.toString(), entry.Seconds);
+}
+
+void TTimeValueList::SetItemSeconds(int index, quint32 seconds)
+{
+    CheckIndex(index);
+    FList[static_cast<size_t>(index)].Seconds = seconds;
+}
+
+QString TTimeValueList::NextDefaultName(int &firstCandidate) const
+{
+    for (int n = firstCandidate;; ++n) {
+        QString candidate = QStringLiteral("Preset %1").arg(n);
+        if (IndexOfFolded(candidate.toCaseFolded(), true) < 0) {
+            firstCandidate = n + 1;
+            return candidate;
+        }
+    }
+}
+
+QString TTimeValueList::NextDefaultName() const
+{
+    int firstCandidate = 1;
+    return NextDefaultName(firstCandidate);
+}
+
+void TTimeValueList::CheckIndex(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+void TTimeValueList::Sort()
+{
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(FList.size());
+    for (const TEntry &entry : FList)
+        keys.push_back(FCollator.sortKey(entry.Folded));
+    std::vector<size_t> order(FList.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<TEntry> sorted;
+    sorted.reserve(FList.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(FList[i]));
+    FList = std::move(sorted);
+}
+
+void TTimeValueList::SaveToFile(const QString &filename)
+{
+    Sort();
+    QByteArray data;
+    for (const TEntry &entry : FList) {
+        data += entry.Name.toUtf8();
+        data += ';';
+        data += QByteArray::number(entry.Seconds);
+        data += "\r\n";
+    }
+    QSaveFile file(filename);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+                              .arg(NativeName(filename), file.errorString()));
+    if (file.write(data) != data.size() || !file.commit())
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2")
+                              .arg(NativeName(filename), file.errorString()));
+}
+
+void TTimeValueList::LoadFromFile(const QString &filename)
+{
+    const QFileInfo info(filename);
+    if (!info.exists() || info.isDir())
+        return;
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2")
+                              .arg(NativeName(filename), file.errorString()));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2")
+                              .arg(NativeName(filename), file.errorString()));
+    file.close();
+
+    Clear();
+    const QString text = DecodePresetText(data);
+    std::vector<quint32> unnamedCounts;
+    const QStringView all(text);
+    qsizetype lineStart = 0;
+    while (lineStart < all.size()) {
+        qsizetype lineEnd = lineStart;
+        while (lineEnd < all.size() && all[lineEnd] != u'\n' && all[lineEnd] != u'\r')
+            ++lineEnd;
+        const QStringView line = TrimBlanks(all.mid(lineStart, lineEnd - lineStart));
+        lineStart = lineEnd + 1; // CR LF leaves an empty line between, skipped below
+        if (line.isEmpty())
+            continue;
+        const qsizetype separator = line.indexOf(u';');
+        const QStringView name = separator >= 0 ? line.left(separator) : QStringView();
+        const QStringView number = separator >= 0 ? line.mid(separator + 1) : line;
+        quint32 count = 0;
+        if (!ParseCount(number, count))
+            continue;
+        if (name.isEmpty())
+            unnamedCounts.push_back(count);
+        else
+            Add(name.toString(), count);
+    }
+    // Default names only grow while they are handed out here, so each
+    // search can go on from the last name given.
+    int firstCandidate = 1;
+    for (quint32 count : unnamedCounts)
+        FList.push_back(MakeEntry(NextDefaultName(firstCandidate), count));
+    Sort();
+}
