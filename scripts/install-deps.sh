@@ -12,6 +12,8 @@ packages=(
   # run and test: virtual X server, session bus, tray host, input driver
   xvfb xauth dbus dbus-x11 trayer xdotool x11-utils fonts-dejavu-core
   desktop-file-utils appstream
+  # headless Wayland compositor for the Wayland end-to-end test
+  weston
 )
 
 missing=()

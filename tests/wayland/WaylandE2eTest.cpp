@@ -1,0 +1,177 @@
+// The real program on a Wayland desktop (a headless Weston, no X server in
+// reach): it starts, counts, answers over D-Bus, saves its files and closes.
+// What Wayland lacks (global key grabs, the X idle time, placing windows)
+// must simply be absent, not break the program.
+
+#include "HeadlessWeston.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The remote-control contract as another program sees it.
+const QString ServicePrefix = QStringLiteral("com.mirrowen.VaziVazor.pid");
+const QString ObjectPath = QStringLiteral("/com/mirrowen/VaziVazor");
+const QString InterfaceName = QStringLiteral("com.mirrowen.VaziVazor");
+constexpr quint32 CommandExit = 5;
+constexpr quint32 QueryState = 1;
+constexpr quint32 QueryValue = 2;
+constexpr quint32 StateRunning = 2;
+
+const QString ProgramPath = QStringLiteral(VV_BINARY_DIR "/src/app/vazivazor");
+
+bool ProgramHasRemoteInterface()
+{
+    const QDir dbusDir(QStringLiteral(VV_SOURCE_DIR "/data/dbus"));
+    return !dbusDir.entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty();
+}
+
+template <typename Check> bool WaitFor(Check check, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!check()) {
+        if (clock.hasExpired(timeoutMs))
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+QString FindFile(const QString &root, const QString &pattern)
+{
+    QDirIterator it(root, {pattern}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+QString ReadText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class WaylandSession : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            GTEST_SKIP() << "weston is not installed";
+        if (!QDBusConnection::sessionBus().isConnected())
+            GTEST_SKIP() << "no session bus (run under scripts/run-in-desktop.sh)";
+        ASSERT_TRUE(FHome.isValid());
+        ASSERT_TRUE(FWeston.Start()) << FWeston.ErrorText().toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (FApp.state() == QProcess::NotRunning)
+            return;
+        FApp.kill();
+        FApp.waitForFinished();
+    }
+
+    void StartProgram(const QStringList &arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), FHome.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FWeston.RuntimeDir());
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), THeadlessWeston::SocketName);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"));
+        FApp.setProcessEnvironment(env);
+        FApp.setProcessChannelMode(QProcess::MergedChannels);
+        FApp.setStandardOutputFile(FLog.filePath(QStringLiteral("program.log")));
+        FApp.start(ProgramPath, arguments);
+    }
+
+    QString ProgramLog() const { return ReadText(FLog.filePath(QStringLiteral("program.log"))); }
+
+    QString Service() const { return ServicePrefix + QString::number(FApp.processId()); }
+
+    QDBusMessage Call(const QString &method, const QVariantList &arguments) const
+    {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(Service(), ObjectPath, InterfaceName, method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+    }
+
+    // The answer to a query; 0 when the call failed.
+    quint32 Query(quint32 query) const
+    {
+        const QDBusMessage reply = Call(QStringLiteral("Query"), {QVariant::fromValue(query)});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return 0;
+        return reply.arguments().constFirst().toUInt();
+    }
+
+    QTemporaryDir FHome;
+    QTemporaryDir FLog; // outside the home, which holds only the program's files
+    THeadlessWeston FWeston;
+    QProcess FApp;
+};
+
+TEST_F(WaylandSession, ProgramCountsSavesItsFilesAndCloses)
+{
+    StartProgram({QStringLiteral("-start")});
+    ASSERT_TRUE(FApp.waitForStarted()) << FApp.errorString().toStdString();
+
+    // A program that ends by itself, successfully, at once has no window yet.
+    if (FApp.waitForFinished(3000)) {
+        if (FApp.exitStatus() == QProcess::NormalExit && FApp.exitCode() == 0)
+            GTEST_SKIP() << "the program has no main window yet";
+        FAIL() << "the program ended at start-up under Wayland:\n" << ProgramLog().toStdString();
+    }
+    if (!ProgramHasRemoteInterface())
+        GTEST_SKIP() << "the program has no D-Bus interface yet";
+
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    ASSERT_TRUE(WaitFor([&] { return bus->isServiceRegistered(Service()).value(); }, 20000))
+        << "the program did not register " << Service().toStdString() << ":\n"
+        << ProgramLog().toStdString();
+
+    // Started with -start, it counts; with no idle time to read under
+    // Wayland it is never suspended.
+    ASSERT_TRUE(WaitFor([&] { return Query(QueryState) == StateRunning; }, 10000))
+        << "state " << Query(QueryState);
+    const quint32 before = Query(QueryValue);
+    QThread::msleep(2500);
+    const quint32 after = Query(QueryValue);
+    EXPECT_GE(after, before + 2) << "the count did not advance";
+    EXPECT_EQ(Query(QueryState), StateRunning);
+
+    // Closed while running: the count is saved for the next start, and so
+    // are the options.
+    Call(QStringLiteral("Command"), {QVariant::fromValue(CommandExit), QVariant::fromValue(0u)});
+    ASSERT_TRUE(FApp.waitForFinished(15000)) << "the program did not close";
+    EXPECT_EQ(FApp.exitStatus(), QProcess::NormalExit) << ProgramLog().toStdString();
+    EXPECT_EQ(FApp.exitCode(), 0) << ProgramLog().toStdString();
+
+    const QString resume = FindFile(FHome.path(), QStringLiteral("VaziVazor.resume"));
+    ASSERT_FALSE(resume.isEmpty()) << "no resume file written at close";
+    EXPECT_TRUE(ReadText(resume).startsWith(QStringLiteral("W:R\r\n")))
+        << ReadText(resume).toStdString();
+    EXPECT_FALSE(FindFile(FHome.path(), QStringLiteral("*-config.ini")).isEmpty())
+        << "no options file written at close";
+
+    const QString log = ProgramLog();
+    for (const char *fault :
+         {"runtime error:", "AddressSanitizer", "QXcb", "could not connect to display"})
+        EXPECT_FALSE(log.contains(QLatin1String(fault))) << log.toStdString();
+}
+
+} // namespace
