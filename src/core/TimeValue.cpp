@@ -108,15 +108,11 @@ void TTimeValue::Increment(qint32 deltaSeconds)
     if (deltaSeconds <= 0)
         return;
     const auto steps = static_cast<quint32>(deltaSeconds);
-    if (FHours > LastHour || FMinutes > LastMinute || FSeconds > LastSecond) {
-        // Fields copied in out of range: only single steps give the same
-        // result as counting second by second.
-        IncrementStepwise(steps);
-        return;
-    }
-    // Counting second by second rolls over into a new day until the day
-    // limit; a value that already stands beyond it (written as a second
-    // count) fails at its next day.
+    // The same as counting second by second: each step carries into the
+    // next field, and a day carry beyond the day limit fails. A value that
+    // already stands beyond the limit (written as a second count) fails at
+    // its next day. The fields are always in range here: only the setters,
+    // ValueInSeconds and counting write them, and Assign copies them.
     const quint64 lastDay = std::max(FDays, MaxStopWatchDays);
     const quint64 secondOfDay =
         static_cast<quint64>(FHours) * 3600 + FMinutes * 60 + FSeconds + steps;
@@ -127,32 +123,6 @@ void TTimeValue::Increment(qint32 deltaSeconds)
     SecondsToTimeParts(static_cast<quint32>(secondOfDay % SecondsPerDay), unusedDays, FHours,
                        FMinutes, FSeconds);
     FDays = static_cast<quint32>(newDays);
-}
-
-void TTimeValue::IncrementStepwise(quint32 steps)
-{
-    for (quint32 step = 0; step < steps; ++step) {
-        if (FSeconds < LastSecond) {
-            ++FSeconds;
-            continue;
-        }
-        FSeconds = 0;
-        if (FMinutes < LastMinute) {
-            ++FMinutes;
-            continue;
-        }
-        FMinutes = 0;
-        if (FHours < LastHour) {
-            ++FHours;
-            continue;
-        }
-        FHours = 0;
-        if (FDays < MaxStopWatchDays) {
-            ++FDays;
-            continue;
-        }
-        ResetAtDayLimit();
-    }
 }
 
 void TTimeValue::ResetAtDayLimit()

@@ -62,7 +62,6 @@ public:
     void Decrement(qint32 deltaSeconds);
 
 private:
-    void IncrementStepwise(quint32 steps);
     [[noreturn]] void ResetAtDayLimit();
 
     quint32 FDays = 0;
