@@ -1,0 +1,6 @@
+#include "options/LocalizeMessage.h"
+
+QString LocalizeMessage(const QString &text)
+{
+    return text;
+}
