@@ -1,5 +1,6 @@
 #include "options/IniFile.h"
 
+#include "Printers.h"
 #include "options/IniFileError.h"
 
 #include <QDir>

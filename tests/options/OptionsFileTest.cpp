@@ -1,3 +1,4 @@
+#include "Printers.h"
 #include "core/Exceptions.h"
 #include "options/IniFileError.h"
 #include "options/StopWatchOptions.h"
