@@ -1,0 +1,570 @@
+#include "ui/TimerSetForm.h"
+
+#include "core/TimeValue.h"
+#include "ui/TaskDialog.h"
+#include "ui/TimerSpinEdit.h"
+#include "ui/TrayImages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Client area at 96 dots per inch.
+constexpr int FormWidth96 = 544;
+constexpr int FormHeight96 = 232;
+constexpr int VisiblePresetEntries = 12;
+
+int ToSpinValue(quint32 value)
+{
+    return static_cast<int>(qMin<quint32>(value, std::numeric_limits<int>::max()));
+}
+
+quint32 FromSpinValue(const QSpinBox *spin)
+{
+    return static_cast<quint32>(qMax(spin->value(), 0));
+}
+
+bool IsFile(const QString &filename)
+{
+    return !filename.isEmpty() && QFileInfo(filename).isFile();
+}
+
+// A push button that shows an action: its text, tooltip with the shortcut,
+// its enabled state; a click triggers it.
+void BindButtonToAction(QPushButton *button, QAction *action)
+{
+    const auto show = [button, action] {
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+        QString tip = action->text();
+        tip.remove(QLatin1Char('&'));
+        if (!action->shortcut().isEmpty())
+            tip +=
+                QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+        button->setToolTip(tip);
+    };
+    show();
+    QObject::connect(action, &QAction::changed, button, show);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+}
+
+} // namespace
+
+TTimerSetForm::TTimerSetForm(QWidget *parent) : QDialog(parent)
+{
+    FCaptionCollator.setCaseSensitivity(Qt::CaseInsensitive);
+    BuildControls();
+    SetMode(tmCountUp);
+    UpdateActions();
+}
+
+TTimerSetForm::~TTimerSetForm() = default;
+
+void TTimerSetForm::BuildControls()
+{
+    setObjectName(QStringLiteral("TimerSetForm"));
+    setWindowTitle(QStringLiteral("Set timer value"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowIcon(ApplicationIcon());
+
+    QFont valueFont = font();
+    valueFont.setBold(true);
+    valueFont.setPointSizeF(valueFont.pointSizeF() * 1.2);
+
+    // Value group: four labelled spin edits side by side.
+    auto *valueGroup = new QGroupBox(QStringLiteral(" set initial timer value "), this);
+    auto *valueGrid = new QGridLayout(valueGroup);
+    struct TPart
+    {
+        TTimerSpinEdit **Spin;
+        const char *Name;
+        const char *Label;
+        int Maximum;
+    };
+    const TPart parts[] = {
+        {&spinDays, "spinDays", "&Days", static_cast<int>(MaxStopWatchDays - 1)},
+        {&spinHours, "spinHours", "&Hours", 23},
+        {&spinMinutes, "spinMinutes", "&Minutes", 59},
+        {&spinSeconds, "spinSeconds", "&Seconds", 59},
+    };
+    int column = 0;
+    for (const TPart &part : parts) {
+        auto *spin = new TTimerSpinEdit(valueGroup);
+        spin->setObjectName(QLatin1String(part.Name));
+        spin->SetArrowMaximum(part.Maximum);
+        spin->setFont(valueFont);
+        auto *label = new QLabel(QString::fromLatin1(part.Label), valueGroup);
+        label->setBuddy(spin);
+        valueGrid->addWidget(label, 0, column);
+        valueGrid->addWidget(spin, 1, column);
+        valueGrid->setColumnStretch(column, 1);
+        connect(spin, &QSpinBox::valueChanged, this, &TTimerSetForm::UpdateActions);
+        *part.Spin = spin;
+        ++column;
+    }
+
+    // Preset group: the box and the three preset buttons.
+    auto *presetGroup = new QGroupBox(QStringLiteral(" ...or use a preset "), this);
+    cmPresets = new QComboBox(presetGroup);
+    cmPresets->setObjectName(QStringLiteral("cmPresets"));
+    cmPresets->setEditable(true);
+    cmPresets->setInsertPolicy(QComboBox::NoInsert);
+    // Completion would select entries while a new name is typed.
+    cmPresets->setCompleter(nullptr);
+    cmPresets->setMaxVisibleItems(VisiblePresetEntries);
+    cmPresets->setFont(valueFont);
+    cmPresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmPresets->setMinimumContentsLength(20);
+    cmPresets->lineEdit()->setPlaceholderText(QStringLiteral("Select preset or enter a new name"));
+    connect(cmPresets, &QComboBox::currentIndexChanged, this, &TTimerSetForm::UpdateActions);
+    connect(cmPresets, &QComboBox::editTextChanged, this, &TTimerSetForm::UpdateActions);
+    connect(cmPresets->lineEdit(), &QLineEdit::textEdited, this, &TTimerSetForm::PresetTextEdited);
+    auto *presetLabel = new QLabel(QStringLiteral("&Presets"), presetGroup);
+    presetLabel->setBuddy(cmPresets);
+
+    aPresetLoad = new QAction(QStringLiteral("&Load preset"), this);
+    aPresetLoad->setObjectName(QStringLiteral("aPresetLoad"));
+    aPresetLoad->setShortcut(QKeySequence(Qt::Key_F4));
+    aPresetSave = new QAction(QStringLiteral("S&ave preset"), this);
+    aPresetSave->setObjectName(QStringLiteral("aPresetSave"));
+    aPresetSave->setShortcut(QKeySequence(Qt::Key_F5));
+    aPresetDelete = new QAction(QStringLiteral("D&elete preset"), this);
+    aPresetDelete->setObjectName(QStringLiteral("aPresetDelete"));
+    for (QAction *action : {aPresetLoad, aPresetSave, aPresetDelete}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(aPresetLoad, &QAction::triggered, this, &TTimerSetForm::LoadSelectedPreset);
+    connect(aPresetSave, &QAction::triggered, this, &TTimerSetForm::SaveCurrentPreset);
+    connect(aPresetDelete, &QAction::triggered, this, &TTimerSetForm::DeleteSelectedPreset);
+
+    btLoadPreset = new QPushButton(presetGroup);
+    btLoadPreset->setObjectName(QStringLiteral("btLoadPreset"));
+    btSavePreset = new QPushButton(presetGroup);
+    btSavePreset->setObjectName(QStringLiteral("btSavePreset"));
+    btDeletePreset = new QPushButton(presetGroup);
+    btDeletePreset->setObjectName(QStringLiteral("btDeletePreset"));
+    BindButtonToAction(btLoadPreset, aPresetLoad);
+    BindButtonToAction(btSavePreset, aPresetSave);
+    BindButtonToAction(btDeletePreset, aPresetDelete);
+    for (QPushButton *button : {btLoadPreset, btSavePreset, btDeletePreset})
+        button->setAutoDefault(false);
+
+    auto *presetRow = new QHBoxLayout;
+    presetRow->addWidget(cmPresets, 1);
+    auto *presetButtons = new QHBoxLayout;
+    presetButtons->addStretch(1);
+    presetButtons->addWidget(btLoadPreset);
+    presetButtons->addWidget(btSavePreset);
+    presetButtons->addWidget(btDeletePreset);
+    auto *presetLayout = new QVBoxLayout(presetGroup);
+    presetLayout->addWidget(presetLabel);
+    presetLayout->addLayout(presetRow);
+    presetLayout->addLayout(presetButtons);
+
+    // OK and Cancel in the platform's order.
+    auto *buttonBox = new QDialogButtonBox(this);
+    btOK = new QPushButton(this);
+    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK->setDefault(true);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel->setAutoDefault(false);
+    buttonBox->addButton(btOK, QDialogButtonBox::AcceptRole);
+    buttonBox->addButton(btCancel, QDialogButtonBox::RejectRole);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *root = new QVBoxLayout(this);
+    root->addWidget(valueGroup);
+    root->addWidget(presetGroup);
+    root->addStretch(1);
+    root->addWidget(buttonBox);
+
+    setTabOrder(spinDays, spinHours);
+    setTabOrder(spinHours, spinMinutes);
+    setTabOrder(spinMinutes, spinSeconds);
+    setTabOrder(spinSeconds, cmPresets);
+    setTabOrder(cmPresets, btLoadPreset);
+    setTabOrder(btLoadPreset, btSavePreset);
+    setTabOrder(btSavePreset, btDeletePreset);
+    setTabOrder(btDeletePreset, btOK);
+    setTabOrder(btOK, btCancel);
+    spinDays->setFocus();
+
+    // 544 x 232 at 96 dpi, grown when the desktop's fonts need more room;
+    // the size is fixed.
+    const qreal scale = logicalDpiX() / 96.0;
+    const QSize wanted(qRound(FormWidth96 * scale), qRound(FormHeight96 * scale));
+    setFixedSize(wanted.expandedTo(sizeHint()));
+}
+
+quint32 TTimerSetForm::GetDays() const
+{
+    return FromSpinValue(spinDays);
+}
+
+quint32 TTimerSetForm::GetHours() const
+{
+    return FromSpinValue(spinHours);
+}
+
+quint32 TTimerSetForm::GetMinutes() const
+{
+    return FromSpinValue(spinMinutes);
+}
+
+quint32 TTimerSetForm::GetSeconds() const
+{
+    return FromSpinValue(spinSeconds);
+}
+
+void TTimerSetForm::SetDays(quint32 value)
+{
+    spinDays->setValue(ToSpinValue(value));
+}
+
+void TTimerSetForm::SetHours(quint32 value)
+{
+    spinHours->setValue(ToSpinValue(value));
+}
+
+void TTimerSetForm::SetMinutes(quint32 value)
+{
+    spinMinutes->setValue(ToSpinValue(value));
+}
+
+void TTimerSetForm::SetSeconds(quint32 value)
+{
+    spinSeconds->setValue(ToSpinValue(value));
+}
+
+quint32 TTimerSetForm::GetValueInSeconds() const
+{
+    return TimePartsToSeconds(GetDays(), GetHours(), GetMinutes(), GetSeconds());
+}
+
+void TTimerSetForm::SetValueInSeconds(quint32 value)
+{
+    quint32 days = 0;
+    quint32 hours = 0;
+    quint32 minutes = 0;
+    quint32 seconds = 0;
+    SecondsToTimeParts(value, days, hours, minutes, seconds);
+    SetDays(days);
+    SetHours(hours);
+    SetMinutes(minutes);
+    SetSeconds(seconds);
+}
+
+QString TTimerSetForm::GetCurPresetName() const
+{
+    const int index = SelectedPresetIndex();
+    if (index >= 0)
+        return FPresets.GetItemName(index);
+    return cmPresets->currentText().trimmed();
+}
+
+void TTimerSetForm::SetCurPresetName(const QString &value)
+{
+    {
+        const QSignalBlocker blocker(cmPresets);
+        cmPresets->setCurrentIndex(-1);
+    }
+    cmPresets->setEditText(value.trimmed());
+    UpdateActions();
+}
+
+void TTimerSetForm::SetMode(TStopWatchMode value)
+{
+    FMode = value;
+    if (FMode == tmCountDown) {
+        btOK->setIcon(MainImage(miCountDown));
+        btOK->setText(QStringLiteral("Count D&OWN"));
+    } else {
+        btOK->setIcon(MainImage(miCountUp));
+        btOK->setText(QStringLiteral("Count &UP"));
+    }
+    UpdateActions();
+}
+
+void TTimerSetForm::SetSavingPresetsAllowed(bool value)
+{
+    FSavingPresetsAllowed = value;
+    UpdateActions();
+}
+
+void TTimerSetForm::SetTimeValue(const TTimeValue &aTimeValue)
+{
+    SetDays(aTimeValue.GetDays());
+    SetHours(aTimeValue.GetHours());
+    SetMinutes(aTimeValue.GetMinutes());
+    SetSeconds(aTimeValue.GetSeconds());
+}
+
+void TTimerSetForm::GetTimeValue(TTimeValue &aTimeValue) const
+{
+    aTimeValue.SetDays(GetDays());
+    aTimeValue.SetHours(GetHours());
+    aTimeValue.SetMinutes(GetMinutes());
+    aTimeValue.SetSeconds(GetSeconds());
+}
+
+QString TTimerSetForm::FormatPresetCaption(const QString &name, quint32 seconds)
+{
+    return QStringLiteral("%1 (%2)").arg(name, SecondsToText(seconds));
+}
+
+bool TTimerSetForm::IsStorablePresetName(const QString &name)
+{
+    // The preset file separates name and count with ";" and presets with
+    // line ends: a name holding either would not read back.
+    for (const QChar c : name) {
+        if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+
+int TTimerSetForm::SelectedPresetIndex() const
+{
+    const int entry = cmPresets->currentIndex();
+    if (entry < 0)
+        return -1;
+    bool ok = false;
+    const int index = cmPresets->itemData(entry).toInt(&ok);
+    if (!ok || index < 0 || index >= FPresets.GetCount())
+        return -1;
+    return index;
+}
+
+int TTimerSetForm::InsertPresetEntry(const QString &caption, int presetIndex)
+{
+    // Sorted by caption, case-insensitively; after entries that compare equal.
+    int position = 0;
+    while (position < cmPresets->count() &&
+           FCaptionCollator.compare(cmPresets->itemText(position), caption) <= 0)
+        ++position;
+    cmPresets->insertItem(position, caption, presetIndex);
+    return position;
+}
+
+void TTimerSetForm::FillPresetBox()
+{
+    {
+        const QSignalBlocker blocker(cmPresets);
+        cmPresets->setUpdatesEnabled(false);
+        cmPresets->clear();
+        struct TEntry
+        {
+            QString Caption;
+            int Index;
+        };
+        std::vector<TEntry> entries;
+        entries.reserve(static_cast<std::size_t>(FPresets.GetCount()));
+        for (int i = 0; i < FPresets.GetCount(); ++i)
+            entries.push_back(
+                {FormatPresetCaption(FPresets.GetItemName(i), FPresets.GetItemSeconds(i)), i});
+        std::stable_sort(entries.begin(), entries.end(), [this](const TEntry &a, const TEntry &b) {
+            return FCaptionCollator.compare(a.Caption, b.Caption) < 0;
+        });
+        for (const TEntry &entry : entries)
+            cmPresets->addItem(entry.Caption, entry.Index);
+        cmPresets->setCurrentIndex(cmPresets->count() > 0 ? 0 : -1);
+        if (cmPresets->count() == 0)
+            cmPresets->setEditText(QString());
+        cmPresets->setUpdatesEnabled(true);
+    }
+    UpdateActions();
+}
+
+void TTimerSetForm::LoadPresets()
+{
+    try {
+        if (IsFile(FUserPresetFilename)) {
+            FPresets.LoadFromFile(FUserPresetFilename);
+            FPresetListChanged = false;
+        } else if (IsFile(FDefaultPresetFilename)) {
+            FPresets.LoadFromFile(FDefaultPresetFilename);
+            FPresetListChanged = false;
+        }
+    } catch (...) {
+        FillPresetBox();
+        throw;
+    }
+    FillPresetBox();
+}
+
+void TTimerSetForm::SavePresets()
+{
+    if (!FPresetListChanged || !FSavingPresetsAllowed)
+        return;
+    FPresets.SaveToFile(FUserPresetFilename);
+    FPresetListChanged = false;
+}
+
+void TTimerSetForm::MarkPresetsChanged()
+{
+    FPresetListChanged = true;
+    btCancel->setText(QStringLiteral("Close"));
+}
+
+void TTimerSetForm::LoadSelectedPreset()
+{
+    const int index = SelectedPresetIndex();
+    if (index < 0)
+        return;
+    SetValueInSeconds(FPresets.GetItemSeconds(index));
+}
+
+void TTimerSetForm::SaveCurrentPreset()
+{
+    const QString name = GetCurPresetName();
+    if (name.isEmpty())
+        return;
+    if (!IsStorablePresetName(name)) {
+        ShowTaskMessage(this, windowTitle(), tdiWarning,
+                        QStringLiteral("This preset name cannot be used"),
+                        QStringLiteral("A preset name cannot contain a <b>;</b> (semicolon) or a "
+                                       "line break. Please enter another name."));
+        cmPresets->lineEdit()->setFocus();
+        return;
+    }
+    const quint32 seconds = GetValueInSeconds();
+    const int selectedEntry = cmPresets->currentIndex();
+    const int selectedIndex = SelectedPresetIndex();
+
+    MarkPresetsChanged();
+    int index = 0;
+    {
+        const QSignalBlocker blocker(cmPresets);
+        if (selectedIndex < 0) {
+            index = FPresets.Add(name, seconds);
+        } else {
+            index = selectedIndex;
+            FPresets.SetItemName(index, name);
+            FPresets.SetItemSeconds(index, seconds);
+            cmPresets->removeItem(selectedEntry);
+        }
+        const int position =
+            InsertPresetEntry(FormatPresetCaption(FPresets.GetItemName(index), seconds), index);
+        cmPresets->setCurrentIndex(position);
+    }
+    UpdateActions();
+}
+
+void TTimerSetForm::DeleteSelectedPreset()
+{
+    const int index = SelectedPresetIndex();
+    if (index < 0)
+        return;
+    FPresets.DeleteItem(index);
+    MarkPresetsChanged();
+    FillPresetBox();
+}
+
+void TTimerSetForm::PresetTextEdited(const QString &text)
+{
+    // Typing leaves the selected entry: the text is now a new name.
+    const int entry = cmPresets->currentIndex();
+    if (entry < 0 || text == cmPresets->itemText(entry))
+        return;
+    const int cursor = cmPresets->lineEdit()->cursorPosition();
+    {
+        const QSignalBlocker blocker(cmPresets);
+        cmPresets->setCurrentIndex(-1);
+        cmPresets->setEditText(text);
+    }
+    cmPresets->lineEdit()->setCursorPosition(cursor);
+    UpdateActions();
+}
+
+void TTimerSetForm::UpdateActions()
+{
+    if (btOK == nullptr)
+        return;
+    const bool selected = SelectedPresetIndex() >= 0;
+    const quint32 seconds = GetValueInSeconds();
+    aPresetLoad->setEnabled(FPresets.GetCount() > 0 && selected);
+    aPresetSave->setEnabled(FSavingPresetsAllowed && !GetCurPresetName().isEmpty() && seconds > 0);
+    aPresetDelete->setEnabled(FSavingPresetsAllowed && selected);
+    // Counting up may start from zero; counting down needs a value.
+    btOK->setEnabled(FMode != tmCountDown || seconds > 0);
+}
+
+void TTimerSetForm::done(int result)
+{
+    // However the dialog closes, the changed presets are written. An error
+    // cannot pass through the event loop: it is kept for the caller.
+    try {
+        SavePresets();
+    } catch (...) {
+        FCloseError = std::current_exception();
+    }
+    QDialog::done(result);
+}
+
+void TTimerSetForm::RethrowCloseError()
+{
+    if (FCloseError) {
+        std::exception_ptr error = FCloseError;
+        FCloseError = nullptr;
+        std::rethrow_exception(error);
+    }
+}
+
+void TTimerSetForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen, also when kept above a main window.
+    QScreen *screen = this->screen();
+    if (screen != nullptr) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QString &caption,
+                         const QString &userPresetFilename, const QString &defaultPresetFilename,
+                         bool savingPresetsAllowed, QWidget *parent)
+{
+    // The dialog has no owner: it lives for this call only.
+    auto form = std::make_unique<TTimerSetForm>();
+    form->SetTimeValue(aTimeValue);
+    if (!caption.isEmpty())
+        form->setWindowTitle(caption);
+    form->SetMode(mode);
+    form->SetSavingPresetsAllowed(savingPresetsAllowed);
+    form->SetUserPresetFilename(userPresetFilename);
+    form->SetDefaultPresetFilename(defaultPresetFilename);
+    form->LoadPresets();
+    if (parent != nullptr) {
+        // Kept above the caller's window (which may stay on top).
+        form->winId();
+        if (QWindow *window = form->windowHandle())
+            window->setTransientParent(parent->window()->windowHandle());
+    }
+    const int result = form->exec();
+    form->RethrowCloseError();
+    if (result != QDialog::Accepted)
+        return false;
+    form->GetTimeValue(aTimeValue);
+    return true;
+}
