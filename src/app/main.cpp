@@ -1,7 +1,66 @@
-#include <cstdio>
+#include "config/InfoOptions.h"
+#include "options/StopWatchOptions.h"
+#include "platform/InstanceMarker.h"
+#include "platform/PlatformFactory.h"
+#include "platform/SystemClock.h"
+#include "ui/DisplayCheck.h"
+#include "ui/WatchMainForm.h"
 
-int main()
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The X11 window class of the main window (the class part of WM_CLASS), by
+// which other tools find the program's windows.
+constexpr char WindowClassName[] = "ZEVivoRovoz10Idare";
+constexpr char ProgramName[] = "vazivazor";
+
+} // namespace
+
+int main(int argc, char **argv)
 {
-    std::printf("Mirrowen VaziVazor %s\n", VV_VERSION);
-    return 0;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    // --version and --help print and leave before anything needs a display.
+    if (const std::optional<QString> info = InfoOptionText(arguments)) {
+        std::fputs(info->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    // Without a display there is nothing to show: one line, and out.
+    if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName, reason.toLocal8Bit().constData());
+        return ExitNoDisplay;
+    }
+
+    // The marker that shows other tools that the program runs; it lives
+    // until the process ends and nothing in the program tests it.
+    const InstanceMarker instanceMarker;
+
+    // The options first, with their defaults; released last.
+    TStopWatchOptions options;
+
+    QApplication::setApplicationName(QString::fromLatin1(WindowClassName));
+    QApplication::setApplicationVersion(QStringLiteral(VV_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("com.mirrowen.VaziVazor"));
+    std::unique_ptr<QApplication> application;
+    {
+        const TDisplayStartGuard guard(QString::fromLatin1(ProgramName));
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+
+    const SystemClock clock(CreateLastInputSource());
+    TWatchMainForm mainForm(options, clock);
+    // The program ends when the main window closes, also when it was hidden
+    // in the tray at the time.
+    QObject::connect(
+        &mainForm, &TWatchMainForm::Closed, application.get(), [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    mainForm.show();
+    return application->exec();
 }

@@ -1,0 +1,50 @@
+#include "config/XdgUserDirs.h"
+
+#include <QFile>
+
+namespace {
+
+// The value between double quotes with backslash escapes removed, or the
+// bare text when it is not quoted.
+QString UnquoteShellValue(const QString &text)
+{
+    if (!text.startsWith(u'"'))
+        return text;
+    QString out;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"')
+            return out;
+        if (c == u'\\' && i + 1 < text.size())
+            out += text.at(++i);
+        else
+            out += c;
+    }
+    return {}; // no closing quote
+}
+
+} // namespace
+
+QString ReadXdgUserDir(const QString &userDirsFile, const QString &key, const QString &home)
+{
+    QFile file(userDirsFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+        if (line.startsWith(u'#'))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || line.left(equals).trimmed() != key)
+            continue;
+        QString value = UnquoteShellValue(line.mid(equals + 1).trimmed());
+        for (const QLatin1String homeVar : {QLatin1String("${HOME}"), QLatin1String("$HOME")}) {
+            if (value == homeVar || value.startsWith(homeVar + u'/')) {
+                value = home + value.mid(homeVar.size());
+                break;
+            }
+        }
+        return value.startsWith(u'/') ? value : QString();
+    }
+    return {};
+}
