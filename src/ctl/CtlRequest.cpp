@@ -1,0 +1,170 @@
+#include "CtlRequest.h"
+
+#include "platform/RemoteProtocol.h"
+
+#include <array>
+
+using namespace RemoteProtocol;
+
+namespace {
+
+struct TVerb
+{
+    const char *Name;
+    TCtlAction Action;
+    quint32 Number;
+};
+
+constexpr std::array Verbs{
+    TVerb{"start", TCtlAction::Command, rcStart},
+    TVerb{"pause", TCtlAction::Command, rcPause},
+    TVerb{"resume", TCtlAction::Command, rcResume},
+    TVerb{"stop", TCtlAction::Command, rcStop},
+    TVerb{"exit", TCtlAction::Command, rcExit},
+    TVerb{"toggle", TCtlAction::Command, rcToggle},
+    TVerb{"start-from", TCtlAction::Command, rcStartFrom},
+    TVerb{"direction", TCtlAction::Query, rqDirection}, // with an argument: a command
+    TVerb{"state", TCtlAction::Query, rqState},
+    TVerb{"value", TCtlAction::Query, rqValue},
+    TVerb{"list", TCtlAction::List, 0},
+};
+
+bool ParseSeconds(const QString &text, quint32 &seconds)
+{
+    // Plain decimal digits only: no sign, no spaces, no other bases.
+    if (text.isEmpty() || text.size() > 10)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value > 0xFFFFFFFFull)
+        return false;
+    seconds = static_cast<quint32>(value);
+    return true;
+}
+
+bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &request,
+                       QString &error)
+{
+    const QString name = QLatin1String(verb.Name);
+    if (name == QLatin1String("start-from")) {
+        if (rest.size() != 1) {
+            error = QStringLiteral("start-from needs one value: the initial time in seconds");
+            return false;
+        }
+        if (!ParseSeconds(rest.first(), request.Argument)) {
+            error = QStringLiteral("\"%1\" is not a number of seconds from 0 to 4294967295")
+                        .arg(rest.first());
+            return false;
+        }
+        return true;
+    }
+    if (name == QLatin1String("direction") && !rest.isEmpty()) {
+        if (rest.size() == 1 && rest.first().compare(QLatin1String("up"), Qt::CaseInsensitive) == 0)
+            request.Argument = rdUp;
+        else if (rest.size() == 1 &&
+                 rest.first().compare(QLatin1String("down"), Qt::CaseInsensitive) == 0)
+            request.Argument = rdDown;
+        else {
+            error = QStringLiteral("direction takes \"up\" or \"down\"");
+            return false;
+        }
+        request.Action = TCtlAction::Command;
+        request.Number = rcSetDirection;
+        return true;
+    }
+    if (!rest.isEmpty()) {
+        error = QStringLiteral("%1 takes no value, but \"%2\" was given").arg(name, rest.first());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QString &error)
+{
+    request = TCtlRequest{};
+    QStringList words;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            request.Action = TCtlAction::Help;
+            return true;
+        }
+        if (argument == QLatin1String("--version")) {
+            request.Action = TCtlAction::Version;
+            return true;
+        }
+        if (argument == QLatin1String("--no-wait")) {
+            request.NoWait = true;
+        } else if (argument == QLatin1String("--id")) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("--id needs the instance's id");
+                return false;
+            }
+            request.InstanceId = arguments.at(++i);
+            request.HasInstanceId = true;
+        } else if (argument.startsWith(QLatin1String("--id="))) {
+            request.InstanceId = argument.mid(5);
+            request.HasInstanceId = true;
+        } else if (argument == QLatin1String("--")) {
+            words += arguments.mid(i + 1);
+            break;
+        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+            error = QStringLiteral("unknown option \"%1\"").arg(argument);
+            return false;
+        } else {
+            words += argument;
+        }
+    }
+    if (words.isEmpty()) {
+        error = QStringLiteral("no command given");
+        return false;
+    }
+
+    const QString verbText = words.takeFirst();
+    for (const TVerb &verb : Verbs) {
+        if (verbText != QLatin1String(verb.Name))
+            continue;
+        request.Action = verb.Action;
+        request.Number = verb.Number;
+        return ParseVerbArgument(verb, words, request, error);
+    }
+    error = QStringLiteral("unknown command \"%1\"").arg(verbText);
+    return false;
+}
+
+QString CtlUsage()
+{
+    return QStringLiteral(
+        "Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]\n"
+        "Drives a running Mirrowen VaziVazor timer.\n"
+        "\n"
+        "Commands:\n"
+        "  start               start the timer (count-down asks for the value)\n"
+        "  pause               pause the running timer\n"
+        "  resume              resume the paused timer\n"
+        "  stop                stop the timer without asking\n"
+        "  toggle              start, pause or resume, as fits the timer's state\n"
+        "  start-from SECONDS  start from a value in the selected direction\n"
+        "  direction up|down   select the direction of the next count (idle only)\n"
+        "  exit                close the program\n"
+        "  state               print the state: idle, running, paused or suspended\n"
+        "  value               print the value in seconds (time left when counting down)\n"
+        "  direction           print the direction: up or down\n"
+        "  list                print the running instances: PID, state and id\n"
+        "\n"
+        "Options:\n"
+        "  --id ID             choose the instance whose id (the word that ends its\n"
+        "                      window title) is ID; needed when several run\n"
+        "  --no-wait           send a command without waiting until it has run\n"
+        "  -h, --help          show this help\n"
+        "  --version           show the version\n"
+        "\n"
+        "Exit status: 0 done, 1 the instance could not be reached or refused,\n"
+        "2 bad arguments, 3 no instance running (or none with that id),\n"
+        "4 several instances running and none chosen.\n");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the user asked vazivazorctl to do, read from its command line.
+enum class TCtlAction
+{
+    Help,
+    Version,
+    List,
+    Command, // a timer command: Number is the command, Argument its argument
+    Query,   // a query: Number is the query
+};
+
+struct TCtlRequest
+{
+    TCtlAction Action = TCtlAction::Help;
+    quint32 Number = 0;
+    quint32 Argument = 0;
+    QString InstanceId; // --id: the instance's title word; empty: not given
+    bool HasInstanceId = false;
+    bool NoWait = false; // --no-wait: send the command without waiting
+};
+
+// Reads the arguments (without the program name). Sets error and answers
+// false for a command line that makes no sense.
+bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QString &error);
+
+QString CtlUsage();

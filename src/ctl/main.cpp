@@ -1,0 +1,170 @@
+// vazivazorctl: drives a running Mirrowen VaziVazor over the session bus.
+
+#include "CtlRequest.h"
+#include "RemoteInstance.h"
+#include "platform/RemoteProtocol.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QTextStream>
+
+using namespace RemoteProtocol;
+
+namespace {
+
+enum TExitCode
+{
+    ecDone = 0,
+    ecFailed = 1,
+    ecBadArguments = 2,
+    ecNoInstance = 3,
+    ecSeveralInstances = 4,
+};
+
+QTextStream &Out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &Err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int Fail(TExitCode code, const QString &message)
+{
+    Err() << "vazivazorctl: " << message << Qt::endl;
+    return code;
+}
+
+QString StateName(quint32 answer)
+{
+    switch (answer) {
+    case rsIdle:
+        return QStringLiteral("idle");
+    case rsRunning:
+        return QStringLiteral("running");
+    case rsPaused:
+        return QStringLiteral("paused");
+    case rsSuspended:
+        return QStringLiteral("suspended");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+QString DirectionName(quint32 answer)
+{
+    switch (answer) {
+    case rdUp:
+        return QStringLiteral("up");
+    case rdDown:
+        return QStringLiteral("down");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+QString QueryAnswerText(quint32 query, quint32 answer)
+{
+    switch (query) {
+    case rqState:
+        return StateName(answer);
+    case rqDirection:
+        return DirectionName(answer);
+    default:
+        return QString::number(answer);
+    }
+}
+
+void PrintInstances(const QDBusConnection &bus, const QList<TRemoteInstance> &instances,
+                    QTextStream &stream)
+{
+    for (const TRemoteInstance &instance : instances) {
+        quint32 state = 0;
+        QString ignored;
+        const QString stateText = SendRemoteQuery(bus, instance, rqState, state, ignored)
+                                      ? StateName(state)
+                                      : QStringLiteral("unreachable");
+        stream << instance.Pid << '\t' << stateText << '\t' << instance.TitleId << Qt::endl;
+    }
+}
+
+int Run(const TCtlRequest &request)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return Fail(ecFailed, QStringLiteral("cannot reach the D-Bus session bus: %1")
+                                  .arg(bus.lastError().message()));
+
+    QList<TRemoteInstance> instances;
+    QString error;
+    if (!ListRemoteInstances(bus, instances, error))
+        return Fail(ecFailed, QStringLiteral("cannot list the running instances: %1").arg(error));
+    if (request.HasInstanceId)
+        instances.removeIf([&](const TRemoteInstance &instance) {
+            return instance.TitleId != request.InstanceId;
+        });
+
+    if (request.Action == TCtlAction::List) {
+        PrintInstances(bus, instances, Out());
+        return ecDone;
+    }
+    if (instances.isEmpty())
+        return Fail(
+            ecNoInstance,
+            request.HasInstanceId
+                ? QStringLiteral("no running instance has the id \"%1\"").arg(request.InstanceId)
+                : QStringLiteral("no VaziVazor instance is running"));
+    if (instances.size() > 1) {
+        Err() << "vazivazorctl: "
+              << (request.HasInstanceId
+                      ? QStringLiteral("several running instances have the id \"%1\"")
+                            .arg(request.InstanceId)
+                      : QStringLiteral("several instances are running; choose one with --id ID"))
+              << Qt::endl
+              << "PID\tSTATE\tID" << Qt::endl;
+        PrintInstances(bus, instances, Err());
+        return ecSeveralInstances;
+    }
+
+    const TRemoteInstance &instance = instances.first();
+    if (request.Action == TCtlAction::Command) {
+        if (!SendRemoteCommand(bus, instance, request.Number, request.Argument, !request.NoWait,
+                               error))
+            return Fail(ecFailed, QStringLiteral("the command failed: %1").arg(error));
+        return ecDone;
+    }
+    quint32 answer = 0;
+    if (!SendRemoteQuery(bus, instance, request.Number, answer, error))
+        return Fail(ecFailed, QStringLiteral("the query failed: %1").arg(error));
+    Out() << QueryAnswerText(request.Number, answer) << Qt::endl;
+    return ecDone;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TCtlRequest request;
+    QString error;
+    if (!ParseCtlArguments(QCoreApplication::arguments().mid(1), request, error)) {
+        Err() << "vazivazorctl: " << error << Qt::endl
+              << "Try \"vazivazorctl --help\" for more information." << Qt::endl;
+        return ecBadArguments;
+    }
+    switch (request.Action) {
+    case TCtlAction::Help:
+        Out() << CtlUsage();
+        return ecDone;
+    case TCtlAction::Version:
+        Out() << "vazivazorctl " << VV_VERSION << Qt::endl;
+        return ecDone;
+    default:
+        return Run(request);
+    }
+}

@@ -1,0 +1,148 @@
+#include "platform/DBusRemoteControl.h"
+
+#include "RemoteControlAdaptor.h"
+#include "platform/IRemoteTarget.h"
+#include "platform/RemoteProtocol.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <exception>
+
+using namespace RemoteProtocol;
+
+DBusRemoteControl::DBusRemoteControl(IRemoteTarget &target, const QDBusConnection &connection,
+                                     const QString &instanceSuffix, QObject *parent)
+    : QObject(parent), FTarget(target), FConnection(connection)
+{
+    const QString suffix = instanceSuffix.isEmpty()
+                               ? QStringLiteral("pid%1").arg(QCoreApplication::applicationPid())
+                               : instanceSuffix;
+    FInstanceName = QLatin1String(ServiceName) + u'.' + suffix;
+    if (!FConnection.isConnected() || !FConnection.interface())
+        return;
+
+    new RemoteControlAdaptor(this); // owned by this object
+    FObjectRegistered = FConnection.registerObject(QLatin1String(ObjectPath), this,
+                                                   QDBusConnection::ExportAdaptors);
+    if (!FObjectRegistered)
+        return;
+
+    QDBusConnectionInterface *bus = FConnection.interface();
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> instanceReply =
+        bus->registerService(FInstanceName, QDBusConnectionInterface::DontQueueService,
+                             QDBusConnectionInterface::DontAllowReplacement);
+    FInstanceNameOwned = instanceReply.isValid() &&
+                         instanceReply.value() == QDBusConnectionInterface::ServiceRegistered;
+    if (!FInstanceNameOwned)
+        return;
+
+    // The first instance gets the short name; later ones wait in the bus's
+    // queue and receive it when the holder ends.
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> mainReply =
+        bus->registerService(QLatin1String(ServiceName), QDBusConnectionInterface::QueueService,
+                             QDBusConnectionInterface::AllowReplacement);
+    FMainNameRequested =
+        mainReply.isValid() && mainReply.value() != QDBusConnectionInterface::ServiceNotRegistered;
+    FActive = true;
+}
+
+DBusRemoteControl::~DBusRemoteControl()
+{
+    if (!FConnection.isConnected())
+        return;
+    if (FObjectRegistered)
+        FConnection.unregisterObject(QLatin1String(ObjectPath));
+    if (QDBusConnectionInterface *bus = FConnection.interface()) {
+        // Releasing the short name also leaves the bus's queue for it.
+        if (FMainNameRequested)
+            bus->unregisterService(QLatin1String(ServiceName));
+        if (FInstanceNameOwned)
+            bus->unregisterService(FInstanceName);
+    }
+}
+
+QString DBusRemoteControl::InstanceAddress() const
+{
+    return FActive ? FInstanceName : QString();
+}
+
+bool DBusRemoteControl::OwnsMainName() const
+{
+    if (!FActive)
+        return false;
+    const QDBusReply<QString> owner =
+        FConnection.interface()->serviceOwner(QLatin1String(ServiceName));
+    return owner.isValid() && owner.value() == FConnection.baseService();
+}
+
+QString DBusRemoteControl::TitleID() const
+{
+    return FTarget.TitleID();
+}
+
+uint DBusRemoteControl::Query(uint query)
+{
+    if (!IsKnownQuery(query))
+        return AnswerNoQuery;
+    try {
+        return FTarget.Query(query);
+    } catch (const std::exception &error) {
+        ReportFailure(error);
+        return AnswerNoQuery;
+    }
+}
+
+uint DBusRemoteControl::Command(uint command, uint argument)
+{
+    if (!IsKnownCommand(command))
+        return 0;
+    if (!calledFromDBus()) {
+        FTarget.Command(command, argument);
+        return 0;
+    }
+
+    // The command runs from the event loop, not inside the bus's dispatch:
+    // it may open a modal dialog, and the caller's answer (when it wants
+    // one) is sent when the command has finished.
+    setDelayedReply(true);
+    TPendingCall call{message(), FConnection};
+    if (command == rcExit) {
+        // The program ends with this command: answer before the connection
+        // goes away with it.
+        call.Finish();
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, call, command, argument]() mutable {
+            try {
+                FTarget.Command(command, argument);
+                call.Finish();
+            } catch (const std::exception &error) {
+                call.Fail(error);
+            }
+        },
+        Qt::QueuedConnection);
+    return 0;
+}
+
+void DBusRemoteControl::ReportFailure(const std::exception &error)
+{
+    qWarning("Remote control: %s", error.what());
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::Failed, QString::fromUtf8(error.what()));
+}
+
+void DBusRemoteControl::TPendingCall::Finish()
+{
+    if (!Answered && Call.isReplyRequired())
+        Connection.send(Call.createReply(QVariant::fromValue(0u)));
+    Answered = true;
+}
+
+void DBusRemoteControl::TPendingCall::Fail(const std::exception &error)
+{
+    qWarning("Remote control: %s", error.what());
+    if (!Answered && Call.isReplyRequired())
+        Connection.send(Call.createErrorReply(QDBusError::Failed, QString::fromUtf8(error.what())));
+    Answered = true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/IGlobalHotkeys.h"
+#include "platform/ILastInputSource.h"
+#include "platform/IRemoteControl.h"
+
+#include <memory>
+
+class IRemoteTarget;
+
+// The facilities of the desktop the program runs on, chosen at run time:
+// the X11 forms when the GUI runs on X11 ("xcb" platform), the do-nothing
+// forms otherwise (Wayland, offscreen). Call after the QGuiApplication
+// exists; the objects must not outlive it.
+
+// The last input from the X screen saver; "unknown" elsewhere.
+std::unique_ptr<ILastInputSource> CreateLastInputSource();
+
+// Global hot keys grabbed from the X server; none elsewhere.
+std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys();
+
+// The remote control on the session bus for target, which must outlive it;
+// an inactive one when there is no session bus or the names are taken.
+std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The remote-control protocol other programs use to drive a running timer
+// over the D-Bus session bus. The program (its main window) and the
+// command-line client vazivazorctl share these numbers.
+//
+// Every instance owns the bus name "com.mirrowen.VaziVazor.pid<PID>"; the
+// first instance also owns "com.mirrowen.VaziVazor" (later instances queue
+// for it and take it over when the first one ends).
+namespace RemoteProtocol {
+
+inline constexpr char ServiceName[] = "com.mirrowen.VaziVazor";
+inline constexpr char InstanceServicePrefix[] = "com.mirrowen.VaziVazor.pid";
+inline constexpr char ObjectPath[] = "/com/mirrowen/VaziVazor";
+inline constexpr char InterfaceName[] = "com.mirrowen.VaziVazor";
+
+// Command(command, argument): the answer is always 0.
+enum TRemoteCommand : quint32
+{
+    rcStart = 1,        // start without a value (count-down asks for one)
+    rcPause = 2,        //
+    rcResume = 3,       //
+    rcStop = 4,         // stop without asking
+    rcExit = 5,         // close the program
+    rcToggle = 6,       // idle: start; running or suspended: pause; paused: resume
+    rcStartFrom = 7,    // argument: the initial value in seconds
+    rcSetDirection = 8, // argument: rdUp or rdDown; only while idle
+};
+
+// Query(query): the answer; 0 for an unknown query.
+enum TRemoteQuery : quint32
+{
+    rqState = 1,     // TRemoteState
+    rqValue = 2,     // the value in seconds (the count, or the time left)
+    rqDirection = 3, // TRemoteDirection
+};
+
+enum TRemoteState : quint32
+{
+    rsIdle = 1,
+    rsRunning = 2,
+    rsPaused = 3,
+    rsSuspended = 4,
+};
+
+enum TRemoteDirection : quint32
+{
+    rdUp = 1,
+    rdDown = 2,
+};
+
+// The answer for a state or a direction outside the lists above.
+inline constexpr quint32 AnswerUnknown = 999;
+// The answer to a query with an unknown number.
+inline constexpr quint32 AnswerNoQuery = 0;
+
+constexpr bool IsKnownCommand(quint32 command)
+{
+    return command >= rcStart && command <= rcSetDirection;
+}
+
+constexpr bool IsKnownQuery(quint32 query)
+{
+    return query >= rqState && query <= rqDirection;
+}
+
+} // namespace RemoteProtocol

@@ -1,0 +1,40 @@
+#include "platform/SystemClock.h"
+
+#include "core/DateTime.h"
+#include "platform/NullLastInputSource.h"
+
+#include <QDateTime>
+#include <ctime>
+
+SystemClock::SystemClock(std::unique_ptr<ILastInputSource> lastInputSource)
+    : FLastInputSource(std::move(lastInputSource))
+{
+    if (!FLastInputSource)
+        FLastInputSource = std::make_unique<NullLastInputSource>();
+}
+
+SystemClock::~SystemClock() = default;
+
+quint32 SystemClock::TickCount() const
+{
+    return MonotonicTickCount();
+}
+
+bool SystemClock::LastInputTick(quint32 &tick) const
+{
+    return FLastInputSource->LastInputTick(tick);
+}
+
+TDateTime SystemClock::Now() const
+{
+    return DateTimeFromQDateTime(QDateTime::currentDateTime());
+}
+
+quint32 SystemClock::MonotonicTickCount()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const quint64 milliseconds =
+        static_cast<quint64>(now.tv_sec) * 1000u + static_cast<quint64>(now.tv_nsec) / 1000000u;
+    return static_cast<quint32>(milliseconds); // wraps like a 32-bit counter
+}

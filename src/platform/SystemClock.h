@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "platform/ILastInputSource.h"
+
+#include <memory>
+
+// The real clock: ticks from the monotonic clock, the local date and time
+// from the system, the last input from a platform source.
+class SystemClock final : public IClock
+{
+public:
+    explicit SystemClock(std::unique_ptr<ILastInputSource> lastInputSource);
+    ~SystemClock() override;
+
+    quint32 TickCount() const override;
+    bool LastInputTick(quint32 &tick) const override;
+    TDateTime Now() const override;
+
+    // Milliseconds of CLOCK_MONOTONIC, wrapping at 2^32: the one tick base
+    // of the program.
+    static quint32 MonotonicTickCount();
+
+private:
+    std::unique_ptr<ILastInputSource> FLastInputSource;
+};

@@ -1,0 +1,131 @@
+#include "ctl/CtlRequest.h"
+
+#include "platform/RemoteProtocol.h"
+
+#include <gtest/gtest.h>
+
+using namespace RemoteProtocol;
+
+namespace {
+
+QStringList Words(const char *line)
+{
+    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+struct TGoodCase
+{
+    const char *Name;
+    const char *Line;
+    TCtlAction Action;
+    quint32 Number;
+    quint32 Argument;
+};
+
+void PrintTo(const TGoodCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class CtlRequestGoodTest : public ::testing::TestWithParam<TGoodCase>
+{
+};
+
+TEST_P(CtlRequestGoodTest, Reads)
+{
+    const TGoodCase &c = GetParam();
+    TCtlRequest request;
+    QString error;
+    ASSERT_TRUE(ParseCtlArguments(Words(c.Line), request, error)) << error.toStdString();
+    EXPECT_EQ(request.Action, c.Action);
+    EXPECT_EQ(request.Number, c.Number);
+    EXPECT_EQ(request.Argument, c.Argument);
+}
+
+const TGoodCase GoodCases[] = {
+    {"Start", "start", TCtlAction::Command, rcStart, 0},
+    {"Pause", "pause", TCtlAction::Command, rcPause, 0},
+    {"Resume", "resume", TCtlAction::Command, rcResume, 0},
+    {"Stop", "stop", TCtlAction::Command, rcStop, 0},
+    {"Exit", "exit", TCtlAction::Command, rcExit, 0},
+    {"Toggle", "toggle", TCtlAction::Command, rcToggle, 0},
+    {"StartFrom", "start-from 90", TCtlAction::Command, rcStartFrom, 90},
+    {"StartFromZero", "start-from 0", TCtlAction::Command, rcStartFrom, 0},
+    {"StartFromLargest", "start-from 4294967295", TCtlAction::Command, rcStartFrom, 4294967295u},
+    {"DirectionUp", "direction up", TCtlAction::Command, rcSetDirection, rdUp},
+    {"DirectionDownAnyCase", "direction DOWN", TCtlAction::Command, rcSetDirection, rdDown},
+    {"DirectionQuery", "direction", TCtlAction::Query, rqDirection, 0},
+    {"State", "state", TCtlAction::Query, rqState, 0},
+    {"Value", "value", TCtlAction::Query, rqValue, 0},
+    {"List", "list", TCtlAction::List, 0, 0},
+    {"HelpWins", "start --help", TCtlAction::Help, 0, 0},
+    {"Version", "--version", TCtlAction::Version, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CtlRequestGoodTest, ::testing::ValuesIn(GoodCases),
+                         [](const auto &param) { return std::string(param.param.Name); });
+
+TEST(CtlRequestTest, ReadsInstanceIdAndNoWaitAnywhere)
+{
+    TCtlRequest request;
+    QString error;
+    ASSERT_TRUE(ParseCtlArguments({QStringLiteral("stop"), QStringLiteral("--id"),
+                                   QStringLiteral("Kitchen timer"), QStringLiteral("--no-wait")},
+                                  request, error));
+    EXPECT_TRUE(request.HasInstanceId);
+    EXPECT_EQ(request.InstanceId, QStringLiteral("Kitchen timer"));
+    EXPECT_TRUE(request.NoWait);
+
+    ASSERT_TRUE(
+        ParseCtlArguments({QStringLiteral("--id=tea"), QStringLiteral("state")}, request, error));
+    EXPECT_EQ(request.InstanceId, QStringLiteral("tea"));
+    EXPECT_FALSE(request.NoWait);
+}
+
+struct TBadCase
+{
+    const char *Name;
+    const char *Line;
+};
+
+void PrintTo(const TBadCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class CtlRequestBadTest : public ::testing::TestWithParam<TBadCase>
+{
+};
+
+TEST_P(CtlRequestBadTest, IsRefusedWithAMessage)
+{
+    TCtlRequest request;
+    QString error;
+    EXPECT_FALSE(ParseCtlArguments(Words(GetParam().Line), request, error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+const TBadCase BadCases[] = {
+    {"Nothing", ""},
+    {"UnknownCommand", "launch"},
+    {"CommandsAreCaseSensitive", "START"},
+    {"StartFromWithoutValue", "start-from"},
+    {"StartFromNegative", "start-from -1"},
+    {"StartFromTooLarge", "start-from 4294967296"},
+    {"StartFromHuge", "start-from 99999999999999999999"},
+    {"StartFromNotANumber", "start-from 1m30s"},
+    {"StartFromSigned", "start-from +5"},
+    {"StartFromHex", "start-from 0x10"},
+    {"StartFromTwoValues", "start-from 1 2"},
+    {"DirectionSideways", "direction sideways"},
+    {"DirectionTwoValues", "direction up down"},
+    {"ValueAfterQuery", "state now"},
+    {"ValueAfterCommand", "pause 5"},
+    {"IdWithoutValue", "state --id"},
+    {"UnknownOption", "--force stop"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CtlRequestBadTest, ::testing::ValuesIn(BadCases),
+                         [](const auto &param) { return std::string(param.param.Name); });
+
+} // namespace
