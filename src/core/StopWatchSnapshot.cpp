@@ -1,5 +1,7 @@
 #include "core/StopWatchSnapshot.h"
 
+#include "core/PropInfo.h"
+
 TStopWatchSnapshot::TStopWatchSnapshot()
 {
     TStopWatchSnapshot::Clear();
@@ -24,4 +26,24 @@ void TStopWatchSnapshot::Clear()
     FStopTime = 0;
     FStartTime = 0;
     FState = wsIdle;
+}
+
+const TPropertyTable *TStopWatchSnapshot::PropertyTable() const
+{
+    using T = TStopWatchSnapshot;
+    static const TPropertyTable table =
+        TPropertyTableBuilder<T>(TTimeValue::PropertyTable())
+            .Enumeration(QStringLiteral("Mode"), QStringLiteral("TStopWatchMode"),
+                         {QStringLiteral("tmCountUp"), QStringLiteral("tmCountDown")}, &T::GetMode,
+                         &T::SetMode)
+            .Float(QStringLiteral("StartTime"), QStringLiteral("TDateTime"), &T::GetStartTime,
+                   &T::SetStartTime)
+            .Float(QStringLiteral("StopTime"), QStringLiteral("TDateTime"), &T::GetStopTime,
+                   &T::SetStopTime)
+            .Enumeration(QStringLiteral("State"), QStringLiteral("TWatchState"),
+                         {QStringLiteral("wsIdle"), QStringLiteral("wsRunning"),
+                          QStringLiteral("wsPaused"), QStringLiteral("wsSuspended")},
+                         &T::GetState, &T::SetState)
+            .Build();
+    return &table;
 }

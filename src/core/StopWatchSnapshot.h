@@ -24,6 +24,10 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TStopWatchSnapshot"); }
 
+    // Persistent properties: those of TTimeValue, then Mode, StartTime,
+    // StopTime and State.
+    const TPropertyTable *PropertyTable() const override;
+
     // Setters store the value without any check.
     TStopWatchMode GetMode() const { return FMode; }
     void SetMode(TStopWatchMode value) { FMode = value; }

@@ -1,6 +1,7 @@
 #include "core/TimeValue.h"
 
 #include "core/Exceptions.h"
+#include "core/PropInfo.h"
 #include "core/StopWatchTypes.h"
 
 #include <algorithm>
@@ -38,6 +39,18 @@ void TTimeValue::Assign(const TPersistent *source)
         return;
     }
     TPersistent::Assign(source);
+}
+
+const TPropertyTable *TTimeValue::PropertyTable() const
+{
+    using T = TTimeValue;
+    static const TPropertyTable table =
+        TPropertyTableBuilder<T>()
+            .Text(QStringLiteral("Name"), QStringLiteral("string"), &T::GetName, &T::SetName)
+            .Integer(QStringLiteral("ValueInSeconds"), QStringLiteral("Cardinal"),
+                     &T::GetValueInSeconds, &T::SetValueInSeconds)
+            .Build();
+    return &table;
 }
 
 void TTimeValue::Clear()

@@ -27,6 +27,9 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TTimeValue"); }
 
+    // Persistent properties: Name, ValueInSeconds.
+    const TPropertyTable *PropertyTable() const override;
+
     // Calls SetDays, SetHours, SetMinutes and SetSeconds in this order; a
     // setter that raises ends the call with the fields before it set.
     void SetValues(quint32 aDays, quint32 aHours, quint32 aMinutes, quint32 aSeconds);

@@ -1,5 +1,7 @@
 #include "core/StopWatchSnapshot.h"
 
+#include "core/PropInfo.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,4 +67,35 @@ TEST(StopWatchSnapshot, AssignFromPlainValueKeepsModeStateAndTimes)
     plain.Assign(&snapshot);
     EXPECT_EQ(plain.GetValueInSeconds(), 42u);
     EXPECT_EQ(plain.GetName(), QStringLiteral("Egg"));
+}
+
+TEST(StopWatchSnapshot, PublishesItsPersistentProperties)
+{
+    TStopWatchSnapshot snapshot;
+    const TPropertyTable *table = snapshot.PropertyTable();
+    ASSERT_NE(table, nullptr);
+    QStringList names;
+    for (const TPropInfo &info : *table)
+        names << info.Name + u':' + info.TypeName;
+    EXPECT_EQ(names,
+              (QStringList{"Name:string", "ValueInSeconds:Cardinal", "Mode:TStopWatchMode",
+                           "StartTime:TDateTime", "StopTime:TDateTime", "State:TWatchState"}));
+
+    // Written and read through the table, as the property engine does.
+    SetStrProp(snapshot, table->Find(QStringLiteral("Name")), QStringLiteral("Tea"));
+    SetOrdProp(snapshot, table->Find(QStringLiteral("ValueInSeconds")), -1);
+    SetOrdProp(snapshot, table->Find(QStringLiteral("Mode")), tmCountDown);
+    SetFloatProp(snapshot, table->Find(QStringLiteral("StartTime")), 45000.5);
+    SetOrdProp(snapshot, table->Find(QStringLiteral("State")), wsSuspended);
+    EXPECT_EQ(snapshot.GetName(), QStringLiteral("Tea"));
+    EXPECT_EQ(snapshot.GetValueInSeconds(), 4294967295u);
+    EXPECT_EQ(snapshot.GetMode(), tmCountDown);
+    EXPECT_EQ(snapshot.GetStartTime(), 45000.5);
+    EXPECT_EQ(snapshot.GetState(), wsSuspended);
+    const PPropInfo state = table->Find(QStringLiteral("State"));
+    EXPECT_EQ(GetEnumName(state, GetOrdProp(snapshot, state)), QStringLiteral("wsSuspended"));
+
+    // A plain time value has only the first two.
+    TTimeValue value;
+    EXPECT_EQ(value.PropertyTable()->Count(), 2);
 }
