@@ -1,0 +1,90 @@
+#include "config/ResumeFile.h"
+
+#include "config/CompactDateTime.h"
+#include "core/StopWatchSnapshot.h"
+
+#include <QIODevice>
+
+namespace {
+
+QChar UpperAscii(QChar c)
+{
+    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 0x20) : c;
+}
+
+// Applies one line; false when it names no known state.
+bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot)
+{
+    if (line.size() < 3)
+        return true;
+    const QChar tag = UpperAscii(line.at(0));
+    const QString value = line.mid(2);
+    switch (tag.unicode()) {
+    case u'M':
+        snapshot.SetMode(UpperAscii(value.at(0)) == u'D' ? tmCountDown : tmCountUp);
+        break;
+    case u'S':
+        // A negative count wraps, as a 32-bit store of it does.
+        snapshot.SetValueInSeconds(static_cast<quint32>(StrToIntStrict(value)));
+        break;
+    case u'T':
+        snapshot.SetStartTime(CompactToDateTime(value));
+        break;
+    case u'W':
+        switch (UpperAscii(value.at(0)).unicode()) {
+        case u'I':
+            snapshot.SetState(wsIdle);
+            break;
+        case u'P':
+            snapshot.SetState(wsPaused);
+            break;
+        case u'R':
+        case u'S': // a suspended count resumes as running
+            snapshot.SetState(wsRunning);
+            break;
+        default:
+            return false;
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray TResumeFile::Format(TWatchState state, TStopWatchMode mode, TDateTime startTime,
+                               TDateTime stopTime, quint32 secondCount, const QString &valueAsText)
+{
+    QString value = valueAsText;
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString text =
+        QStringLiteral("W:") + WatchStateToChar(state) + QStringLiteral("\r\n") +
+        QStringLiteral("M:") + StopWatchModeToChar(mode) + QStringLiteral("\r\n") +
+        QStringLiteral("T:") + DateTimeToCompact(startTime) + QStringLiteral("\r\n") +
+        QStringLiteral("O:") + DateTimeToCompact(stopTime) + QStringLiteral("\r\n") +
+        QStringLiteral("S:") + QString::number(secondCount) + QStringLiteral("\r\n") +
+        QStringLiteral("V:") + value + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+bool TResumeFile::Parse(QIODevice &device, TStopWatchSnapshot &snapshot)
+{
+    snapshot.Clear();
+    bool valid = true;
+    while (!device.atEnd()) {
+        const QByteArray raw = device.readLine();
+        if (raw.isEmpty())
+            break;
+        // CR LF, LF and a lone CR all end a line.
+        for (const QByteArray &part : raw.split('\r')) {
+            QByteArray line = part;
+            if (line.endsWith('\n'))
+                line.chop(1);
+            if (!ApplyLine(QString::fromUtf8(line), snapshot))
+                valid = false;
+        }
+    }
+    return valid && snapshot.GetStartTime() != 0 && snapshot.GetValueInSeconds() > 0;
+}

@@ -1,0 +1,156 @@
+#include "config/StopWatchConfig.h"
+
+#include "config/ConfigError.h"
+#include "config/ResumeFile.h"
+#include "core/StopWatchSnapshot.h"
+#include "options/IniFileError.h"
+#include "options/RTTIError.h"
+#include "options/StopWatchOptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifndef VV_INSTALL_DATADIR
+#define VV_INSTALL_DATADIR "/usr/local/share"
+#endif
+
+namespace {
+
+const QString &ResumeFileName()
+{
+    static const QString name = QStringLiteral("VaziVazor.resume");
+    return name;
+}
+
+const QString &PresetFileName()
+{
+    static const QString name = QStringLiteral("VaziVazor.presets");
+    return name;
+}
+
+// Raises the error in flight again, of the same class, with message.
+template <typename TError, typename... TOthers> [[noreturn]] void RethrowAs(const QString &message)
+{
+    try {
+        throw;
+    } catch (const TError &) {
+        throw TError(message);
+    } catch (...) {
+        if constexpr (sizeof...(TOthers) > 0)
+            RethrowAs<TOthers...>(message);
+        else
+            throw;
+    }
+}
+
+} // namespace
+
+TStopWatchConfig::TStopWatchConfig(TConstructKey key, TStopWatchOptions &options,
+                                   TAppEnvironment environment)
+    : TAppConfig(key, std::move(environment)), FOptions(options)
+{}
+
+void TStopWatchConfig::SetDefaults()
+{
+    TAppConfig::SetDefaults();
+    FStartTimerOnLaunch = false;
+    FForceNoAutoResume = false;
+    FForceInstanceID.clear();
+}
+
+void TStopWatchConfig::ApplyCommandLine()
+{
+    TAppConfig::ApplyCommandLine();
+    FForceInstanceID = CmdLineReader().ValueOfArg(QStringLiteral("id"));
+    FStartTimerOnLaunch = CmdLineReader().HasArg(QStringLiteral("start"));
+    FForceNoAutoResume = CmdLineReader().HasArg(QStringLiteral("noresume"));
+}
+
+void TStopWatchConfig::LoadSettings()
+{
+    try {
+        FOptions.LoadFromFile(EffectiveConfigFilename());
+    } catch (const Exception &error) {
+        FOptions.Initialize();
+        const QString message =
+            error.Message() + QStringLiteral("\r\n\r\n") +
+            QStringLiteral("Configuration settings have been reset to default.");
+        // Most derived classes first.
+        RethrowAs<ERTTIError, EConfigError, EIniFileError, EStopWatchError, EGFException,
+                  EInOutError, EConvertError, Exception>(message);
+    } catch (...) {
+        FOptions.Initialize();
+        throw;
+    }
+}
+
+void TStopWatchConfig::SaveSettings()
+{
+    if (CanWriteConfig())
+        FOptions.SaveToFile(EffectiveConfigFilename());
+}
+
+QString TStopWatchConfig::AutoResumeFilename() const
+{
+    return EffectiveConfigDir() + ResumeFileName();
+}
+
+bool TStopWatchConfig::AutoResumeFileExists() const
+{
+    return QFileInfo(AutoResumeFilename()).isFile();
+}
+
+bool TStopWatchConfig::CanAutoResume() const
+{
+    return !FForceNoAutoResume && AutoResumeFileExists();
+}
+
+QString TStopWatchConfig::DefaultPresetFilename() const
+{
+    const QString besideProgram = SysFolders().ThisAppExeDir() + PresetFileName();
+    if (QFileInfo(besideProgram).isFile())
+        return besideProgram;
+    const QString installed = QStringLiteral(VV_INSTALL_DATADIR "/vazivazor/") + PresetFileName();
+    return QFileInfo(installed).isFile() ? installed : besideProgram;
+}
+
+QString TStopWatchConfig::UserPresetFilename() const
+{
+    return EffectiveConfigDir() + PresetFileName();
+}
+
+void TStopWatchConfig::SaveTimerValues(TWatchState state, TStopWatchMode mode, TDateTime startTime,
+                                       TDateTime stopTime, quint32 SecondCount,
+                                       const QString &ValueAsText)
+{
+    if (!CanWriteConfig())
+        return;
+    const QByteArray text =
+        TResumeFile::Format(state, mode, startTime, stopTime, SecondCount, ValueAsText);
+    // The old file stays until the new one is complete.
+    QSaveFile file(AutoResumeFilename());
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+                              .arg(AutoResumeFilename(), file.errorString()));
+    if (file.write(text) != text.size() || !file.commit())
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2")
+                              .arg(AutoResumeFilename(), file.errorString()));
+}
+
+bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
+{
+    mySnapshot.Clear();
+    if (!AutoResumeFileExists())
+        return false;
+    QFile file(AutoResumeFilename());
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2")
+                              .arg(AutoResumeFilename(), file.errorString()));
+    return TResumeFile::Parse(file, mySnapshot);
+}
+
+void TStopWatchConfig::EraseResumeFile() const
+{
+    QFile::remove(AutoResumeFilename());
+}

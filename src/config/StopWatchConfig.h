@@ -1,0 +1,67 @@
+#pragma once
+
+#include "config/AppConfig.h"
+#include "core/StopWatchTypes.h"
+
+class TStopWatchOptions;
+class TStopWatchSnapshot;
+
+// The stopwatch's configuration: the options file, the preset files and the
+// resume file, and the command-line options
+//   -id:NAME    ForceInstanceID (shown in the title in place of the default)
+//   -start      StartTimerOnLaunch
+//   -noresume   ForceNoAutoResume
+// The program creates the one instance after its options object:
+//   auto config = TAppConfig::Create<TStopWatchConfig>(true, options,
+//                                                      TAppEnvironment{arguments});
+class TStopWatchConfig : public TAppConfig
+{
+public:
+    TStopWatchConfig(TConstructKey key, TStopWatchOptions &options, TAppEnvironment environment);
+
+    QString ClassName() const override { return QStringLiteral("TStopWatchConfig"); }
+
+    bool StartTimerOnLaunch() const { return FStartTimerOnLaunch; }
+    bool ForceNoAutoResume() const { return FForceNoAutoResume; }
+    const QString &ForceInstanceID() const { return FForceInstanceID; }
+
+    // <configuration folder>/VaziVazor.resume, shared by every instance that
+    // uses the folder.
+    QString AutoResumeFilename() const;
+    bool AutoResumeFileExists() const;
+    bool CanAutoResume() const;
+    // The preset list shipped with the program: VaziVazor.presets beside the
+    // program when it is there, else the installed one in
+    // <prefix>/share/vazivazor/; when neither exists, the name beside the
+    // program.
+    QString DefaultPresetFilename() const;
+    // The user's own preset list: <configuration folder>/VaziVazor.presets.
+    QString UserPresetFilename() const;
+
+    // Writes the resume file when CanWriteConfig. The new text goes to a
+    // temporary file that then replaces the old file at once, so an
+    // interrupted write leaves the previous file whole. Errors of the write
+    // raise EInOutError.
+    void SaveTimerValues(TWatchState state, TStopWatchMode mode, TDateTime startTime,
+                         TDateTime stopTime, quint32 SecondCount, const QString &ValueAsText);
+    // Reads the resume file into mySnapshot (see TResumeFile::Parse); false
+    // when there is no file or it holds no usable count. The file stays.
+    bool LoadTimerValues(TStopWatchSnapshot &mySnapshot) const;
+    // Deletes the resume file; a missing file is no error.
+    void EraseResumeFile() const;
+
+protected:
+    void SetDefaults() override;
+    void ApplyCommandLine() override;
+    // Loads the options file. When that fails, every option goes back to its
+    // default and the error is raised again with the sentence
+    // "Configuration settings have been reset to default." after a blank line.
+    void LoadSettings() override;
+    void SaveSettings() override;
+
+private:
+    TStopWatchOptions &FOptions;
+    bool FStartTimerOnLaunch = false;
+    bool FForceNoAutoResume = false;
+    QString FForceInstanceID;
+};
