@@ -1,1 +1,0 @@
-// Layer library placeholder; replaced as the layer fills in.

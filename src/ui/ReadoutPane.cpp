@@ -1,0 +1,114 @@
+#include "ui/ReadoutPane.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+TReadoutPane::TReadoutPane(QWidget *parent)
+    : QFrame(parent), FTextColor(palette().color(QPalette::Text)),
+      FBlinkColor(palette().color(QPalette::Mid)), FFillColor(palette().color(QPalette::Base)),
+      FBlinkTimer(new QTimer(this))
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    FBlinkTimer->setSingleShot(true);
+    FBlinkTimer->setTimerType(Qt::PreciseTimer);
+    connect(FBlinkTimer, &QTimer::timeout, this, &TReadoutPane::BlinkTimerFired);
+}
+
+void TReadoutPane::SetText(const QString &text)
+{
+    if (text == FText)
+        return;
+    FText = text;
+    update();
+}
+
+void TReadoutPane::SetTextColor(const QColor &color)
+{
+    if (color == FTextColor)
+        return;
+    FTextColor = color;
+    update();
+}
+
+void TReadoutPane::SetBlinkColor(const QColor &color)
+{
+    if (color == FBlinkColor)
+        return;
+    FBlinkColor = color;
+    if (InBlinkPhase())
+        update();
+}
+
+void TReadoutPane::SetFillColor(const QColor &color)
+{
+    if (color == FFillColor)
+        return;
+    FFillColor = color;
+    update();
+}
+
+void TReadoutPane::SetBlinking(bool blinking)
+{
+    if (blinking == FBlinking)
+        return;
+    FBlinking = blinking;
+    FInBlinkPhase = false;
+    if (FBlinking)
+        FBlinkTimer->start(BlinkNormalMs);
+    else
+        FBlinkTimer->stop();
+    update();
+}
+
+QColor TReadoutPane::ShownTextColor() const
+{
+    return InBlinkPhase() ? FBlinkColor : FTextColor;
+}
+
+void TReadoutPane::BlinkTimerFired()
+{
+    if (!FBlinking)
+        return;
+    FInBlinkPhase = !FInBlinkPhase;
+    FBlinkTimer->start(FInBlinkPhase ? BlinkDimMs : BlinkNormalMs);
+    if (FBlinkColor != FTextColor)
+        update();
+}
+
+QSize TReadoutPane::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const int frame = 2 * frameWidth();
+    return {metrics.horizontalAdvance(FText) + frame + 8, metrics.height() + frame + 4};
+}
+
+void TReadoutPane::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(contentsRect(), FFillColor);
+        painter.setFont(font());
+        painter.setPen(ShownTextColor());
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, FText);
+    }
+    QFrame::paintEvent(event); // the frame on top of the fill
+}
+
+void TReadoutPane::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit DoubleClicked();
+        return;
+    }
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void TReadoutPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QFrame::changeEvent(event);
+}

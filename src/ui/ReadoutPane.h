@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+class QTimer;
+
+// A framed text pane that shows one line of text centred on its fill colour.
+// Told to blink, it shows the text in its normal colour for 1000 ms, then in
+// its blink colour for 400 ms, and so on; switching blinking off returns it
+// to the normal colour at once. It repaints only when what it shows changes.
+class TReadoutPane : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BlinkNormalMs = 1000;
+    static constexpr int BlinkDimMs = 400;
+
+    explicit TReadoutPane(QWidget *parent = nullptr);
+
+    QString Text() const { return FText; }
+    void SetText(const QString &text);
+
+    // Colour of the text while not in the blink phase.
+    QColor TextColor() const { return FTextColor; }
+    void SetTextColor(const QColor &color);
+
+    // Second colour of a blinking pane.
+    QColor BlinkColor() const { return FBlinkColor; }
+    void SetBlinkColor(const QColor &color);
+
+    QColor FillColor() const { return FFillColor; }
+    void SetFillColor(const QColor &color);
+
+    bool Blinking() const { return FBlinking; }
+    void SetBlinking(bool blinking);
+
+    // The colour the text has at this moment (normal or blink colour).
+    QColor ShownTextColor() const;
+    // True while a blinking pane is in its blink-colour phase.
+    bool InBlinkPhase() const { return FBlinking && FInBlinkPhase; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void BlinkTimerFired();
+
+    QString FText;
+    QColor FTextColor;
+    QColor FBlinkColor;
+    QColor FFillColor;
+    bool FBlinking = false;
+    bool FInBlinkPhase = false;
+    QTimer *FBlinkTimer;
+};

@@ -1,0 +1,291 @@
+#include "ui/WatchMainForm.h"
+
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "core/Exceptions.h"
+#include "core/StopWatch.h"
+#include "options/StopWatchOptions.h"
+#include "ui/ActionButton.h"
+#include "ui/ActionUpdater.h"
+#include "ui/ErrorBox.h"
+#include "ui/ReadoutPane.h"
+#include "ui/StatusPane.h"
+#include "ui/ThinProgressBar.h"
+#include "ui/TrayIconController.h"
+#include "ui/TrayImages.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTimer>
+
+QString TWatchMainForm::DefaultTitleID()
+{
+    return QStringLiteral("Mirrowen VaziVazor");
+}
+
+QString TWatchMainForm::ProgramTitle()
+{
+    return QStringLiteral("Mirrowen VaziVazor");
+}
+
+TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, const IClock &clock, QWidget *parent)
+    : QMainWindow(parent), FOptions(options), FClock(clock)
+{
+    setWindowIcon(ApplicationIcon());
+    CreateControls();
+    CreateActions();
+    CreateMenus();
+    FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                ApplicationActivationChanged(state == Qt::ApplicationActive);
+            });
+    FormCreate();
+}
+
+TWatchMainForm::~TWatchMainForm()
+{
+    FormDestroy();
+}
+
+void TWatchMainForm::FormCreate()
+{
+    BeginApplicationStartup();
+    // Whatever happens in the steps below, the start-up messages are posted
+    // at the end, so that the start-up phase always ends.
+    struct TPostAtEnd
+    {
+        TWatchMainForm *Form;
+        ~TPostAtEnd() { Form->PostStartupMessages(); }
+    } postAtEnd{this};
+
+    spReleaseInfo->SetCaption(QString());
+    PointFormStateStore();
+
+    FStopWatch = std::make_unique<TStopWatch>(FClock, FOptions);
+    FStopWatch->SetOnTimeCounterChange(
+        [this](TStopWatch &sender) { StopWatchCounterChanged(sender); });
+    FStopWatch->SetOnStateChange([this](TStopWatch &sender) { StopWatchStateChanged(sender); });
+    FStopWatch->SetOnStopped([this](TStopWatch &sender) { StopWatchStopped(sender); });
+
+    MainTimer = new QTimer(this);
+    MainTimer->setObjectName(QStringLiteral("MainTimer"));
+    MainTimer->setInterval(MainTimerIntervalMs);
+    connect(MainTimer, &QTimer::timeout, this, &TWatchMainForm::MainTimerTick);
+    MainTimer->start();
+
+    LoadConfiguration();
+    ApplyOptionsToActions();
+    ApplyDisplayOptions();
+    RegisterHotkeys();
+    UpdateTimeDisplay(*FStopWatch);
+    UpdateStateDisplay(*FStopWatch);
+}
+
+void TWatchMainForm::FormDestroy()
+{
+    if (MainTimer)
+        MainTimer->stop();
+    UnregisterHotkeys();
+    const std::unique_ptr<TStopWatch> engine = std::move(FStopWatch);
+}
+
+TStopWatch &TWatchMainForm::GetCurStopWatch() const
+{
+    return *FStopWatch;
+}
+
+// --- Errors -----------------------------------------------------------------
+
+bool TWatchMainForm::RunGuarded(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const Exception &error) {
+        ShowError(error.Message());
+    } catch (const std::exception &error) {
+        ShowError(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+void TWatchMainForm::ShowError(const QString &message)
+{
+    TErrorBox::Show(isVisible() ? this : nullptr, ProgramTitle(), message);
+}
+
+// --- Tick -------------------------------------------------------------------
+
+void TWatchMainForm::MainTimerTick()
+{
+    RunGuarded([this] {
+        const quint32 now = FClock.TickCount();
+        FStopWatch->TimerEvent();
+        if (FBalloonShowing && now - FBalloonShowTime >= BalloonLifeMs)
+            HideBalloon();
+        PeriodicResumeSave(now);
+    });
+}
+
+// --- Engine events ----------------------------------------------------------
+
+void TWatchMainForm::StopWatchCounterChanged(TStopWatch &sender)
+{
+    UpdateTimeDisplay(sender);
+}
+
+void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
+{
+    UpdateStateDisplay(sender);
+}
+
+void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
+{
+    UpdateTimeDisplay(GetCurStopWatch());
+    EraseResumeFile();
+    ShowStoppedBalloon(sender);
+}
+
+// --- Read-outs --------------------------------------------------------------
+
+void TWatchMainForm::UpdateTimeDisplay(const TStopWatch &watch)
+{
+    const QString text = watch.GetValueAsText();
+    dispTimerMain->SetText(text);
+
+    QString minutesText =
+        QStringLiteral("%1 min").arg(static_cast<qint32>(watch.GetValueAsMinutes()));
+    QString secondsText =
+        QStringLiteral("%1 s").arg(static_cast<qint32>(watch.GetValueAsSeconds()));
+    if (watch.GetMode() == tmCountDown) {
+        minutesText += QStringLiteral(" left");
+        secondsText += QStringLiteral(" left");
+        spProgress->SetPartsComplete(spProgress->TotalParts() - watch.GetValueAsSeconds());
+    }
+    dispTimerMin->SetText(minutesText);
+    dispTimerSec->SetText(secondsText);
+
+    const QString stateName = WatchStateToStr(watch.GetState());
+    if (watch.GetState() != wsIdle && FOptions.GetShowTimeInTitle())
+        setWindowTitle(QStringLiteral("%1 (%2) %3").arg(text, stateName, GetApplicationTitleID()));
+    FTrayIcon->SetHint(QStringLiteral("%1 - %2").arg(stateName, text));
+}
+
+void TWatchMainForm::UpdateStateDisplay(const TStopWatch &watch)
+{
+    const TWatchState state = watch.GetState();
+    const QString stateName = WatchStateToStr(state);
+    if (state == wsIdle || !FOptions.GetShowTimeInTitle())
+        setWindowTitle(QStringLiteral("(%1) %2").arg(stateName, GetApplicationTitleID()));
+
+    switch (state) {
+    case wsIdle:
+        BindStartButton(aStart);
+        break;
+    case wsRunning:
+        BindStartButton(aPause);
+        break;
+    case wsPaused:
+        BindStartButton(aResume);
+        break;
+    case wsSuspended:
+        break; // the button keeps its binding (pause)
+    }
+
+    spState->SetCaption(stateName);
+    if (state != wsIdle)
+        ShowBalloon(stateName, QStringLiteral("VaziVazor state: ") + stateName);
+    else
+        ClearProgress();
+    FTrayIcon->SetImage(TrayImageIndexFor(state), TrayImageFor(state));
+    UpdatePausedLook(watch);
+}
+
+// F9 always works the start button: only the action bound to it has the key.
+void TWatchMainForm::BindStartButton(QAction *action)
+{
+    if (QAction *previous = btStart->Action())
+        previous->setShortcut(QKeySequence());
+    btStart->SetAction(action);
+    action->setShortcut(QKeySequence(Qt::Key_F9));
+}
+
+void TWatchMainForm::UpdatePausedLook(const TStopWatch &watch)
+{
+    const bool paused = watch.GetState() == wsPaused || watch.GetState() == wsSuspended;
+    const bool blink = FOptions.GetBlinkWhenPaused() && paused;
+    const bool dim = !blink && FOptions.GetDimWhenPaused() && paused;
+    const QColor dimColor = LabelDimColor();
+    dispTimerMain->SetBlinking(blink);
+    dispTimerMain->SetTextColor(dim ? dimColor : LabelTextColor());
+    dispTimerMain->SetBlinkColor(dimColor);
+}
+
+void TWatchMainForm::ClearProgress()
+{
+    spProgress->SetPartsComplete(0);
+    spProgress->SetTotalParts(0);
+}
+
+// --- Balloons ---------------------------------------------------------------
+
+void TWatchMainForm::ShowBalloon(const QString &title, const QString &text)
+{
+    if (!FOptions.GetShowTrayBalloons())
+        return;
+    FTrayIcon->ShowBalloon(title, text);
+    FBalloonShowing = true;
+    FBalloonShowTime = FClock.TickCount();
+}
+
+void TWatchMainForm::HideBalloon()
+{
+    FTrayIcon->HideBalloon();
+    FBalloonShowing = false;
+}
+
+void TWatchMainForm::ShowStoppedBalloon(const TStopWatch &watch)
+{
+    const QDateTime stopTime = DateTimeToQDateTime(watch.GetStopTime());
+    const QLocale locale = QLocale::system();
+    // The long time format without the time zone, as a clock shows it.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    const QString date = locale.toString(stopTime.date(), QLocale::ShortFormat);
+    const QString time = locale.toString(stopTime.time(), timeFormat.trimmed());
+    ShowBalloon(QStringLiteral("VaziVazor stopped"),
+                QStringLiteral("VaziVazor stopped at ") + date + QLatin1Char(' ') + time);
+    ClearProgress();
+}
+
+// --- Window events ----------------------------------------------------------
+
+void TWatchMainForm::closeEvent(QCloseEvent *event)
+{
+    RunGuarded([this] { FormCloseQuery(); });
+    RunGuarded([this] { FormClose(); });
+    FTrayIcon->HideBalloon();
+    event->accept();
+    emit Closed();
+}
+
+void TWatchMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+        // System colours follow the desktop's palette (a dark theme, say).
+        if (FStopWatch)
+            RunGuarded([this] { ApplyDisplayOptions(); });
+        break;
+    case QEvent::WindowStateChange:
+        if (isMinimized())
+            RunGuarded([this] { WindowMinimized(); });
+        break;
+    default:
+        break;
+    }
+}

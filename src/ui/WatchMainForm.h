@@ -1,0 +1,323 @@
+#pragma once
+
+#include "core/StopWatchTypes.h"
+#include "platform/IRemoteTarget.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class IClock;
+class TActionButton;
+class TActionUpdater;
+class TReadoutPane;
+class TStatusPane;
+class TStopWatch;
+class TStopWatchOptions;
+class TStopWatchSnapshot;
+class TThinProgressBar;
+class TTrayIconController;
+class QAction;
+class QActionGroup;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// The program's main window: one stopwatch engine, driven every 250 ms, with
+// its read-outs (value, total minutes, total seconds), the count-down
+// progress bar, the status bar, the start/stop buttons, the options menu,
+// the context menus, the tray icon with its balloons, and every timer
+// command.
+//
+// The window owns the engine. The options object and the clock are not
+// owned and must outlive the window. The options are read whenever they are
+// needed and changed by the option commands and the two questions' "do not
+// ask again" box; nothing is written to disk here.
+//
+// Errors: the public operations raise the engine's errors (EStopWatchError
+// for a count-down from zero). Everything the window runs on its own behalf
+// (ticks, actions, menus, double-clicks) goes through RunGuarded, which
+// shows an escaping error in the standard error box and carries on; callers
+// from outside (remote control, hot keys) should do the same.
+//
+// The operations are split by concern over several source files:
+//   WatchMainForm.cpp         construction, tick, engine events, read-outs, balloons
+//   WatchMainFormLayout.cpp   the controls and their placement
+//   WatchMainFormActions.cpp  actions, menus, enabling rules, timer commands, about box
+//   WatchMainFormOptions.cpp  appearance and option commands, activation
+//   WatchMainFormStartup.cpp  start-up steps, resume file, close; starting from a value
+//   WatchMainFormRemote.cpp   remote control, hot keys, tray and minimise
+class TWatchMainForm : public QMainWindow, public IRemoteTarget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MainTimerIntervalMs = 250;
+    static constexpr quint32 BalloonLifeMs = 3000;
+    static constexpr int ClientWidth = 368; // at 96 DPI; Qt scales on high-DPI screens
+    static constexpr int ClientHeight = 188;
+
+    // The window title ends with this unless an instance id replaces it.
+    static QString DefaultTitleID();
+    // Caption of the standard error box.
+    static QString ProgramTitle();
+
+    // Builds the window and runs its creation steps: engine, tick, options
+    // applied to actions and read-outs, the idle display. Shows nothing;
+    // call show() afterwards.
+    TWatchMainForm(TStopWatchOptions &options, const IClock &clock, QWidget *parent = nullptr);
+    ~TWatchMainForm() override;
+
+    // --- Read-outs and engine -------------------------------------------
+
+    QString GetApplicationTitleID() const;
+    TStopWatch &GetCurStopWatch() const;
+    TStopWatchOptions &Options() const { return FOptions; }
+
+    // One tick: the engine's TimerEvent, the balloon's expiry, the periodic
+    // resume save. The window's own 250 ms timer calls it; so may tests.
+    // Errors are shown, not raised.
+    void MainTimerTick();
+
+    // --- Timer commands ---------------------------------------------------
+
+    // Starts a count, from snapshot when given (nullptr: count up from zero,
+    // or in count-down ask for the value). Nothing when not idle. Raises
+    // the engine's error for a count-down from zero.
+    void StopWatchStart(const TStopWatchSnapshot *snapshot = nullptr);
+    // Stops a count; with promptToStop it pauses and asks first, and a No
+    // lets the count run on.
+    void StopWatchStop(bool promptToStop);
+    void StopWatchPause();
+    void StopWatchResume();
+    // Pauses a running or suspended count, resumes a paused one.
+    void StopWatchTogglePause();
+
+    // The direction of the next start: read from the mode actions, set by
+    // executing aModeUp/aModeDown (so only while idle).
+    TStopWatchMode GetTimerMode() const;
+    void SetTimerMode(TStopWatchMode mode);
+
+    // --- Starting from a value (WatchMainFormStartup.cpp) ----------------
+
+    // Starts from aSecondCount in the selected direction.
+    void StopWatchStartFrom(quint32 aSecondCount);
+    // Starts again from the value on display.
+    void StopWatchStartFromLastValue();
+    // Asks for a value with the set-value dialog, then starts from it.
+    void StopWatchStartFromPresetValue();
+
+    // --- Start-up and resume (WatchMainFormStartup.cpp) ------------------
+
+    // Continues the count saved in the resume file, asking first when
+    // promptToResume is true.
+    void StopWatchAutoResume(bool promptToResume);
+    // True from construction until the start-up-finished step has run.
+    bool InApplicationStartup() const { return FInApplicationStartup; }
+
+    // --- Remote control, hot keys, tray (WatchMainFormRemote.cpp) --------
+
+    // IRemoteTarget: the commands and queries of other programs.
+    void Command(quint32 command, quint32 argument) override;
+    quint32 Query(quint32 query) override;
+    QString TitleID() const override { return GetApplicationTitleID(); }
+
+    // A global hot key registered under id was pressed.
+    void HotkeyPressed(int id);
+    // Minimises the application (into the tray where there is one).
+    void MinimizeApplication();
+    // Shows the window again and brings it to the front.
+    void RestoreApplication();
+
+    // --- Errors ------------------------------------------------------------
+
+    // Runs work; an error that escapes it is shown in the standard error
+    // box with its message. Answers false when an error was shown.
+    bool RunGuarded(const std::function<void()> &work);
+    void ShowError(const QString &message);
+
+    // --- State for tests and later features ------------------------------
+
+    bool BalloonShowing() const { return FBalloonShowing; }
+    quint32 BalloonShowTime() const { return FBalloonShowTime; }
+    TTrayIconController &TrayIcon() const { return *FTrayIcon; }
+    // Runs the enabling rules of the actions now.
+    void UpdateActions();
+
+    // The application as a whole gained (true) or lost the focus.
+    void ApplicationActivationChanged(bool active);
+
+signals:
+    // The window has been closed for good: the program should end.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Construction (WatchMainFormLayout.cpp, WatchMainFormActions.cpp)
+    void CreateControls();
+    QWidget *CreateTimerPanel();
+    QWidget *CreateButtonRow();
+    void CreateStatusBar();
+    void CreateActions();
+    QAction *NewAction(const char *name, const QString &caption);
+    QAction *NewCheckAction(const char *name, const QString &caption);
+    void BindAction(QAction *action, void (TWatchMainForm::*handler)());
+    void CreateMenus();
+    void FormCreate();
+    void FormDestroy();
+
+    // Engine events and read-outs (WatchMainForm.cpp)
+    void StopWatchCounterChanged(TStopWatch &sender);
+    void StopWatchStateChanged(TStopWatch &sender);
+    void StopWatchStopped(TStopWatch &sender);
+    void UpdateTimeDisplay(const TStopWatch &watch);
+    void UpdateStateDisplay(const TStopWatch &watch);
+    void UpdatePausedLook(const TStopWatch &watch);
+    void ShowBalloon(const QString &title, const QString &text);
+    void HideBalloon();
+    void ShowStoppedBalloon(const TStopWatch &watch);
+    void ClearProgress();
+    void BindStartButton(QAction *action);
+
+    // Timer commands and their handlers (WatchMainFormActions.cpp)
+    void MainActionListUpdate();
+    void ExecuteAction(QAction *action);
+    void ChangeTimerMode(TStopWatchMode mode);
+    void ApplyOptionsToActions();
+    void ClearReadout();
+    bool AskConfirmation(const QString &question, bool stopQuestion);
+    void ShowAboutBox();
+    void JSDialogAboutHelpLinkClick();
+    void dispTimerMainDblClick();
+    void aStartExecute();
+    void aPauseExecute();
+    void aResumeExecute();
+    void aStopExecute();
+    void aStartFromLastValueExecute();
+    void aStartFromPresetValueExecute();
+    void aModeUpExecute();
+    void aModeDownExecute();
+    void aClearReadoutExecute();
+    void aMinimizeExecute();
+    void aRestoreExecute();
+    void aExitExecute();
+    void aAboutExecute();
+
+    // Appearance and options (WatchMainFormOptions.cpp)
+    enum TDisplayColorKind
+    {
+        dckFontColor,
+        dckDimmedColor,
+        dckBackgroundColor
+    };
+    void ApplyDisplayOptions();
+    QColor LabelTextColor() const;
+    QColor LabelDimColor() const;
+    QColor LabelBackgroundColor() const;
+    void ApplyStayOnTop(bool onTop);
+    void SelectDisplayColor(TDisplayColorKind kind);
+    void SelectDisplayFont();
+    void ResetFontAndColor();
+    void ApplicationEventsActivate();
+    void ApplicationEventsDeactivate();
+    void aOptStayOnTopExecute();
+    void aOptShowTimeInTitleExecute();
+    void aOptAutoTransparencyExecute();
+    void aOptBlinkWhenPausedExecute();
+    void aOptDimWhenPausedExecute();
+    void aOptSuspendOnIdleExecute();
+    void aOptMinimizeOnStartExecute();
+    void aOptOnStartupResumeLastExecute();
+    void aOptFontExecute();
+    void aOptFontColorExecute();
+    void aOptFontDimColorExecute();
+    void aOptBGColorExecute();
+    void aOptFontDefaultExecute();
+
+    // Start-up, resume file and close (WatchMainFormStartup.cpp)
+    void BeginApplicationStartup();       // creation step 1
+    void PointFormStateStore();           // creation step 3
+    void LoadConfiguration();             // creation step 6
+    void PostStartupMessages();           // creation step 10
+    void StartupMessage(int message);     // 1 = resume, 2 = start-up finished
+    void PeriodicResumeSave(quint32 now); // tick step 4
+    void SaveResumeData();
+    void EraseResumeFile();                            // on every stop
+    bool AskInitialValue(TStopWatchSnapshot &working); // start step 4 in count-down
+    void FormCloseQuery();
+    void FormClose();
+
+    // Hot keys and tray (WatchMainFormRemote.cpp)
+    void RegisterHotkeys();   // creation step 8
+    void UnregisterHotkeys(); // in FormDestroy
+    void TrayIconClicked();
+    void WindowMinimized(); // the window's minimise box was used
+
+    TStopWatchOptions &FOptions;
+    const IClock &FClock;
+
+    // Fields of the window
+    bool FInApplicationStartup = false;
+    std::unique_ptr<TStopWatch> FStopWatch;
+    bool FBalloonShowing = false;
+    quint32 FBalloonShowTime = 0;
+    int FHotkeyActivate = 0;
+    int FHotkeyPauseResume = 0;
+    quint32 FLastResumeDataSaveTick = 0;
+
+    // Controls (owned by the window through their parents)
+    QWidget *pnlTimerMain = nullptr;
+    TReadoutPane *dispTimerMain = nullptr;
+    TReadoutPane *dispTimerMin = nullptr;
+    TReadoutPane *dispTimerSec = nullptr;
+    TThinProgressBar *spProgress = nullptr;
+    TActionButton *btStart = nullptr;
+    TActionButton *btStop = nullptr;
+    QPushButton *btOptions = nullptr;
+    TStatusPane *spVersion = nullptr;
+    TStatusPane *spReleaseInfo = nullptr;
+    TStatusPane *spState = nullptr;
+    TStatusPane *spMode = nullptr;
+    QTimer *MainTimer = nullptr;
+    TTrayIconController *FTrayIcon = nullptr;
+    TActionUpdater *FActionUpdater = nullptr;
+
+    // Actions
+    QAction *aStart = nullptr;
+    QAction *aPause = nullptr;
+    QAction *aResume = nullptr;
+    QAction *aStop = nullptr;
+    QAction *aStartFromLastValue = nullptr;
+    QAction *aStartFromPresetValue = nullptr;
+    QAction *aModeUp = nullptr;
+    QAction *aModeDown = nullptr;
+    QActionGroup *FModeGroup = nullptr;
+    QAction *aClearReadout = nullptr;
+    QAction *aMinimize = nullptr;
+    QAction *aRestore = nullptr;
+    QAction *aExit = nullptr;
+    QAction *aAbout = nullptr;
+    QAction *aOptStayOnTop = nullptr;
+    QAction *aOptFont = nullptr;
+    QAction *aOptSuspendOnIdle = nullptr;
+    QAction *aOptBlinkWhenPaused = nullptr;
+    QAction *aOptAutoTransparency = nullptr;
+    QAction *aOptShowTimeInTitle = nullptr;
+    QAction *aOptMinimizeOnStart = nullptr;
+    QAction *aOptOnStartupResumeLast = nullptr;
+    QAction *aOptFontColor = nullptr;
+    QAction *aOptFontDimColor = nullptr;
+    QAction *aOptBGColor = nullptr;
+    QAction *aOptFontDefault = nullptr;
+    QAction *aOptDimWhenPaused = nullptr;
+
+    // Menus
+    QMenu *menuOptions = nullptr;
+    QMenu *menuTray = nullptr;
+    QMenu *menuTimer = nullptr;
+    QMenu *menuMode = nullptr;
+};

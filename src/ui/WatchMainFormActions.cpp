@@ -1,0 +1,484 @@
+#include "core/StopWatch.h"
+#include "core/StopWatchSnapshot.h"
+#include "options/ShellOpenDocument.h"
+#include "options/StopWatchOptions.h"
+#include "ui/AboutInfo.h"
+#include "ui/ActionButton.h"
+#include "ui/ActionUpdater.h"
+#include "ui/ReadoutPane.h"
+#include "ui/StatusPane.h"
+#include "ui/TaskDialog.h"
+#include "ui/ThinProgressBar.h"
+#include "ui/TrayIconController.h"
+#include "ui/TrayImages.h"
+#include "ui/WatchMainForm.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+const QString StopQuestion = QStringLiteral("<b>Stop the timer now?</b>");
+const QString DoNotAskAgain = QStringLiteral("Do &not ask again in the future");
+} // namespace
+
+// --- Actions and menus ------------------------------------------------------
+
+QAction *TWatchMainForm::NewAction(const char *name, const QString &caption)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    addAction(action); // its shortcut works while the window has the focus
+    return action;
+}
+
+QAction *TWatchMainForm::NewCheckAction(const char *name, const QString &caption)
+{
+    QAction *action = NewAction(name, caption);
+    action->setCheckable(true);
+    return action;
+}
+
+// Every action runs the enabling rules first and then its handler only when
+// it is still enabled; errors go to the standard error box.
+void TWatchMainForm::BindAction(QAction *action, void (TWatchMainForm::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, action, handler] {
+        RunGuarded([this, action, handler] {
+            UpdateActions();
+            if (!action->isEnabled()) {
+                ApplyOptionsToActions(); // undo the mark of a check item
+                return;
+            }
+            (this->*handler)();
+        });
+    });
+}
+
+void TWatchMainForm::CreateActions()
+{
+    aStart = NewAction("aStart", QStringLiteral("&Start"));
+    aStart->setIcon(MainImage(miStart));
+    aPause = NewAction("aPause", QStringLiteral("Pau&se"));
+    aPause->setIcon(MainImage(miPause));
+    aResume = NewAction("aResume", QStringLiteral("Re&sume"));
+    aResume->setIcon(MainImage(miResume));
+    aStop = NewAction("aStop", QStringLiteral("Sto&p"));
+    aStop->setIcon(MainImage(miStop));
+    aStop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    aStartFromLastValue =
+        NewAction("aStartFromLastValue", QStringLiteral("Start from &Last Value"));
+    aStartFromLastValue->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    aStartFromPresetValue =
+        NewAction("aStartFromPresetValue", QStringLiteral("Set Initial &Value and Start..."));
+    aStartFromPresetValue->setShortcut(QKeySequence(Qt::Key_F8));
+
+    FModeGroup = new QActionGroup(this);
+    FModeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    aModeUp = NewCheckAction("aModeUp", QStringLiteral("Count &Up"));
+    aModeUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    aModeDown = NewCheckAction("aModeDown", QStringLiteral("Count &Down"));
+    aModeDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    FModeGroup->addAction(aModeUp);
+    FModeGroup->addAction(aModeDown);
+
+    aClearReadout = NewAction("aClearReadout", QStringLiteral("Cl&ear Display"));
+    aMinimize = NewAction("aMinimize", QStringLiteral("&Minimize"));
+    aMinimize->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Escape));
+    aRestore = NewAction("aRestore", QStringLiteral("R&estore"));
+    aExit = NewAction("aExit", QStringLiteral("E&xit"));
+    aAbout = NewAction("aAbout", QStringLiteral("&About"));
+    aAbout->setShortcut(QKeySequence(Qt::Key_F1));
+
+    aOptStayOnTop = NewCheckAction("aOptStayOnTop", QStringLiteral("Stay on T&op"));
+    aOptShowTimeInTitle =
+        NewCheckAction("aOptShowTimeInTitle", QStringLiteral("Show Time in &Window Title"));
+    aOptShowTimeInTitle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    aOptAutoTransparency =
+        NewCheckAction("aOptAutoTransparency", QStringLiteral("&Transparent when Deactivated"));
+    aOptBlinkWhenPaused =
+        NewCheckAction("aOptBlinkWhenPaused", QStringLiteral("&Blink Time Display"));
+    aOptDimWhenPaused = NewCheckAction("aOptDimWhenPaused", QStringLiteral("&Dim Time Display"));
+    aOptSuspendOnIdle = NewCheckAction("aOptSuspendOnIdle", QStringLiteral("S&uspend on No Input"));
+    aOptMinimizeOnStart =
+        NewCheckAction("aOptMinimizeOnStart", QStringLiteral("Minimi&ze on Start"));
+    aOptOnStartupResumeLast = NewCheckAction("aOptOnStartupResumeLast",
+                                             QStringLiteral("On Restart Resume from &Last Count"));
+    aOptFont = NewAction("aOptFont", QStringLiteral("Time Display &Font..."));
+    aOptFontColor = NewAction("aOptFontColor", QStringLiteral("Time Display &Color..."));
+    aOptFontDimColor =
+        NewAction("aOptFontDimColor", QStringLiteral("Time Display &Dimmed Color..."));
+    aOptBGColor = NewAction("aOptBGColor", QStringLiteral("&Background Color..."));
+    aOptFontDefault = NewAction("aOptFontDefault", QStringLiteral("&Reset Font and Color"));
+
+    BindAction(aStart, &TWatchMainForm::aStartExecute);
+    BindAction(aPause, &TWatchMainForm::aPauseExecute);
+    BindAction(aResume, &TWatchMainForm::aResumeExecute);
+    BindAction(aStop, &TWatchMainForm::aStopExecute);
+    BindAction(aStartFromLastValue, &TWatchMainForm::aStartFromLastValueExecute);
+    BindAction(aStartFromPresetValue, &TWatchMainForm::aStartFromPresetValueExecute);
+    BindAction(aModeUp, &TWatchMainForm::aModeUpExecute);
+    BindAction(aModeDown, &TWatchMainForm::aModeDownExecute);
+    BindAction(aClearReadout, &TWatchMainForm::aClearReadoutExecute);
+    BindAction(aMinimize, &TWatchMainForm::aMinimizeExecute);
+    BindAction(aRestore, &TWatchMainForm::aRestoreExecute);
+    BindAction(aExit, &TWatchMainForm::aExitExecute);
+    BindAction(aAbout, &TWatchMainForm::aAboutExecute);
+    BindAction(aOptStayOnTop, &TWatchMainForm::aOptStayOnTopExecute);
+    BindAction(aOptShowTimeInTitle, &TWatchMainForm::aOptShowTimeInTitleExecute);
+    BindAction(aOptAutoTransparency, &TWatchMainForm::aOptAutoTransparencyExecute);
+    BindAction(aOptBlinkWhenPaused, &TWatchMainForm::aOptBlinkWhenPausedExecute);
+    BindAction(aOptDimWhenPaused, &TWatchMainForm::aOptDimWhenPausedExecute);
+    BindAction(aOptSuspendOnIdle, &TWatchMainForm::aOptSuspendOnIdleExecute);
+    BindAction(aOptMinimizeOnStart, &TWatchMainForm::aOptMinimizeOnStartExecute);
+    BindAction(aOptOnStartupResumeLast, &TWatchMainForm::aOptOnStartupResumeLastExecute);
+    BindAction(aOptFont, &TWatchMainForm::aOptFontExecute);
+    BindAction(aOptFontColor, &TWatchMainForm::aOptFontColorExecute);
+    BindAction(aOptFontDimColor, &TWatchMainForm::aOptFontDimColorExecute);
+    BindAction(aOptBGColor, &TWatchMainForm::aOptBGColorExecute);
+    BindAction(aOptFontDefault, &TWatchMainForm::aOptFontDefaultExecute);
+
+    btStop->SetAction(aStop);
+}
+
+void TWatchMainForm::CreateMenus()
+{
+    menuTimer = new QMenu(this);
+    menuTimer->setObjectName(QStringLiteral("menuTimer"));
+    menuTimer->addActions({aStart, aPause, aResume, aStop});
+    menuTimer->addSeparator();
+    menuTimer->addActions({aStartFromPresetValue, aStartFromLastValue});
+    menuTimer->addSeparator();
+    menuTimer->addActions({aModeUp, aModeDown});
+    menuTimer->addSeparator();
+    menuTimer->addActions({aClearReadout, aMinimize});
+
+    menuMode = new QMenu(this);
+    menuMode->setObjectName(QStringLiteral("menuMode"));
+    menuMode->addActions({aModeUp, aModeDown});
+    menuMode->addSeparator();
+    menuMode->addActions({aStartFromPresetValue, aStartFromLastValue});
+
+    menuTray = new QMenu(this);
+    menuTray->setObjectName(QStringLiteral("menuTray"));
+    menuTray->addActions({aStart, aPause, aResume, aStop});
+    menuTray->addSeparator();
+    menuTray->addActions({aOptShowTimeInTitle, aOptSuspendOnIdle});
+    menuTray->addSeparator();
+    menuTray->addAction(aRestore);
+    menuTray->addSeparator();
+    menuTray->addAction(aExit);
+    FTrayIcon->SetContextMenu(menuTray);
+
+    menuOptions = new QMenu(this);
+    menuOptions->setObjectName(QStringLiteral("menuOptions"));
+    menuOptions->addActions({aOptStayOnTop, aOptShowTimeInTitle, aOptAutoTransparency});
+    QMenu *pausedMenu = menuOptions->addMenu(QStringLiteral("Display when &Paused"));
+    pausedMenu->setObjectName(QStringLiteral("menuDisplayWhenPaused"));
+    pausedMenu->addActions({aOptBlinkWhenPaused, aOptDimWhenPaused});
+    menuOptions->addSeparator();
+    menuOptions->addActions({aOptSuspendOnIdle, aOptMinimizeOnStart, aOptOnStartupResumeLast});
+    menuOptions->addSeparator();
+    QMenu *fontsMenu = menuOptions->addMenu(QStringLiteral("&Fonts and Colors"));
+    fontsMenu->setObjectName(QStringLiteral("menuFontsAndColors"));
+    fontsMenu->addActions({aOptFont, aOptFontColor, aOptFontDimColor, aOptBGColor});
+    fontsMenu->addSeparator();
+    fontsMenu->addAction(aOptFontDefault);
+    menuOptions->addSeparator();
+    menuOptions->addAction(aAbout);
+    btOptions->setMenu(menuOptions);
+
+    // Right click on the read-out panel or a read-out opens the timer menu,
+    // on the mode pane the mode menu.
+    for (QWidget *widget :
+         {pnlTimerMain, static_cast<QWidget *>(dispTimerMain), static_cast<QWidget *>(dispTimerMin),
+          static_cast<QWidget *>(dispTimerSec)}) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](QPoint pos) {
+            UpdateActions();
+            menuTimer->popup(widget->mapToGlobal(pos));
+        });
+    }
+    connect(spMode, &TStatusPane::ContextMenuRequested, this, [this](QPoint globalPos) {
+        UpdateActions();
+        menuMode->popup(globalPos);
+    });
+}
+
+// --- Enabling rules ---------------------------------------------------------
+
+void TWatchMainForm::UpdateActions()
+{
+    if (FActionUpdater)
+        FActionUpdater->Update();
+}
+
+void TWatchMainForm::MainActionListUpdate()
+{
+    if (!FStopWatch)
+        return;
+    const TStopWatch &watch = *FStopWatch;
+    aStart->setEnabled(watch.CanStart());
+    aStop->setEnabled(watch.CanStop());
+    aPause->setEnabled(watch.CanPause());
+    aResume->setEnabled(watch.CanResume());
+    aStartFromLastValue->setEnabled(watch.CanStart() && watch.GetValueAsSeconds() > 0);
+    aStartFromPresetValue->setEnabled(watch.CanStart());
+    const bool idle = watch.GetState() == wsIdle;
+    aClearReadout->setEnabled(idle);
+    aModeDown->setEnabled(idle);
+    aModeUp->setEnabled(idle);
+}
+
+// Runs an action as a user would: rules first, then its handler when enabled.
+void TWatchMainForm::ExecuteAction(QAction *action)
+{
+    UpdateActions();
+    if (action->isEnabled())
+        action->trigger();
+}
+
+// --- Timer commands ---------------------------------------------------------
+
+void TWatchMainForm::StopWatchStart(const TStopWatchSnapshot *snapshot)
+{
+    if (!FStopWatch->CanStart())
+        return;
+    FLastResumeDataSaveTick = 0; // the next running tick writes the resume file
+
+    TStopWatchSnapshot working;
+    if (snapshot) {
+        working.Assign(snapshot);
+    } else {
+        working.SetMode(FOptions.GetTimerMode());
+        if (working.GetStartTime() == 0 && working.GetMode() == tmCountDown &&
+            !AskInitialValue(working))
+            return;
+    }
+    if (working.GetState() == wsIdle)
+        working.SetState(wsRunning);
+    if (working.GetMode() == tmCountDown) {
+        spProgress->SetPartsComplete(0);
+        spProgress->SetTotalParts(working.GetValueInSeconds());
+    }
+    FStopWatch->Start(&working);
+    UpdateTimeDisplay(*FStopWatch);
+    if (FOptions.GetMinimizeOnStart())
+        MinimizeApplication();
+}
+
+void TWatchMainForm::StopWatchStop(bool promptToStop)
+{
+    if (!FStopWatch->CanStop())
+        return;
+    if (promptToStop) {
+        StopWatchPause();
+        if (!AskConfirmation(StopQuestion, true)) {
+            StopWatchResume();
+            return;
+        }
+    }
+    FStopWatch->Stop();
+}
+
+void TWatchMainForm::StopWatchPause()
+{
+    if (!FStopWatch->CanPause())
+        return;
+    FStopWatch->Pause();
+    UpdateTimeDisplay(*FStopWatch);
+}
+
+void TWatchMainForm::StopWatchResume()
+{
+    if (!FStopWatch->CanResume())
+        return;
+    FStopWatch->Resume();
+    UpdateTimeDisplay(*FStopWatch);
+}
+
+void TWatchMainForm::StopWatchTogglePause()
+{
+    if (FStopWatch->CanPause())
+        StopWatchPause();
+    else if (FStopWatch->CanResume())
+        StopWatchResume();
+}
+
+void TWatchMainForm::dispTimerMainDblClick()
+{
+    if (FStopWatch->CanStart())
+        StopWatchStart(nullptr);
+    else
+        StopWatchTogglePause();
+}
+
+// --- Direction --------------------------------------------------------------
+
+TStopWatchMode TWatchMainForm::GetTimerMode() const
+{
+    return aModeDown->isChecked() ? tmCountDown : tmCountUp;
+}
+
+void TWatchMainForm::SetTimerMode(TStopWatchMode mode)
+{
+    if (mode == tmCountUp)
+        ExecuteAction(aModeUp);
+    else if (mode == tmCountDown)
+        ExecuteAction(aModeDown);
+}
+
+void TWatchMainForm::ChangeTimerMode(TStopWatchMode mode)
+{
+    FOptions.SetTimerMode(mode);
+    ApplyOptionsToActions();
+}
+
+void TWatchMainForm::ApplyOptionsToActions()
+{
+    aOptStayOnTop->setChecked(FOptions.GetAlwaysOnTop());
+    aOptSuspendOnIdle->setChecked(FOptions.GetSuspendOnIdle());
+    aOptBlinkWhenPaused->setChecked(FOptions.GetBlinkWhenPaused());
+    aOptDimWhenPaused->setChecked(FOptions.GetDimWhenPaused() && !FOptions.GetBlinkWhenPaused());
+    aOptAutoTransparency->setChecked(FOptions.GetAutoTransparency());
+    aOptShowTimeInTitle->setChecked(FOptions.GetShowTimeInTitle());
+    aOptMinimizeOnStart->setChecked(FOptions.GetMinimizeOnStart());
+    aOptOnStartupResumeLast->setChecked(FOptions.GetStartupResumeLast());
+    if (FOptions.GetTimerMode() == tmCountDown) {
+        aModeDown->setChecked(true);
+        aStart->setText(QStringLiteral("&Start: down"));
+    } else {
+        aModeUp->setChecked(true);
+        aStart->setText(QStringLiteral("&Start: up"));
+    }
+    spMode->SetCaption(StopWatchModeToStr(FOptions.GetTimerMode()));
+}
+
+void TWatchMainForm::ClearReadout()
+{
+    FStopWatch->Reset();
+}
+
+// --- Questions and the about box -------------------------------------------
+
+// The stop question (stopQuestion) or the resume question; the "do not ask
+// again" box counts only when the answer is Yes.
+bool TWatchMainForm::AskConfirmation(const QString &question, bool stopQuestion)
+{
+    bool doNotAskAgain = false;
+    const bool yes = AskYesNo(this, QStringLiteral("Confirmation"), QString(), question,
+                              DoNotAskAgain, &doNotAskAgain);
+    if (yes) {
+        if (stopQuestion)
+            FOptions.SetPromptToStop(!doNotAskAgain);
+        else
+            FOptions.SetStartupResumePrompt(!doNotAskAgain);
+    }
+    return yes;
+}
+
+void TWatchMainForm::ShowAboutBox()
+{
+    TTaskDialog about(this);
+    about.setObjectName(QStringLiteral("JSDialogAbout"));
+    about.SetCaption(QStringLiteral("About Mirrowen Stopwatch"));
+    about.SetMainInstruction(QStringLiteral("Mirrowen VaziVazor ") + AboutInfo::ProgramVersion() +
+                             QLatin1Char(' '));
+    QFont headingFont = font();
+    headingFont.setBold(true);
+    headingFont.setPixelSize(19);
+    about.SetMainInstructionFont(headingFont);
+    // Dark blue on a light window; the palette's link colour on a dark one.
+    const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+    about.SetMainInstructionColor(darkWindow ? palette().color(QPalette::Link)
+                                             : QColor(0, 51, 153));
+    about.SetCustomIcon(ApplicationIcon());
+    about.SetIcon(tdiCustom);
+    about.SetContent(QStringLiteral("A simple timer for Linux desktops.\n\n \n") +
+                     AboutInfo::AuthorLine());
+    about.SetExpandedText(
+        QStringLiteral("Please see file <b>readme.txt</b> included with the program for "
+                       "instructions. If you meet a problem, please write to <b>") +
+            AboutInfo::SupportEmail() + QStringLiteral("</b>."),
+        QStringLiteral("Show &help info"), QStringLiteral("Hide &help info"));
+    about.SetButtons(QDialogButtonBox::Close, QDialogButtonBox::Close);
+    about.SetHelpLink(QStringLiteral("Visit program page"),
+                      [this] { RunGuarded([this] { JSDialogAboutHelpLinkClick(); }); });
+    about.Execute();
+}
+
+// --- Action handlers --------------------------------------------------------
+
+void TWatchMainForm::aStartExecute()
+{
+    StopWatchStart(nullptr);
+}
+
+void TWatchMainForm::aPauseExecute()
+{
+    StopWatchPause();
+}
+
+void TWatchMainForm::aResumeExecute()
+{
+    StopWatchResume();
+}
+
+void TWatchMainForm::aStopExecute()
+{
+    StopWatchStop(FOptions.GetPromptToStop());
+}
+
+void TWatchMainForm::aStartFromLastValueExecute()
+{
+    StopWatchStartFromLastValue();
+}
+
+void TWatchMainForm::aStartFromPresetValueExecute()
+{
+    StopWatchStartFromPresetValue();
+}
+
+void TWatchMainForm::aModeUpExecute()
+{
+    ChangeTimerMode(tmCountUp);
+}
+
+void TWatchMainForm::aModeDownExecute()
+{
+    ChangeTimerMode(tmCountDown);
+}
+
+void TWatchMainForm::aClearReadoutExecute()
+{
+    ClearReadout();
+}
+
+void TWatchMainForm::aMinimizeExecute()
+{
+    MinimizeApplication();
+}
+
+void TWatchMainForm::aRestoreExecute()
+{
+    RestoreApplication();
+}
+
+void TWatchMainForm::aExitExecute()
+{
+    close();
+}
+
+void TWatchMainForm::aAboutExecute()
+{
+    ShowAboutBox();
+}
+
+// The about box's link: the program's web page in the desktop's browser.
+// Whether the browser could be started is not reported.
+void TWatchMainForm::JSDialogAboutHelpLinkClick()
+{
+    ShellOpenDocument(AboutInfo::WebPage(), QString(), QString(), QStringLiteral("Open"), 1);
+}

@@ -1,0 +1,479 @@
+// The main window: read-outs, tick, timer commands, balloons and errors.
+
+#include "MainFormFixture.h"
+#include "core/DateTime.h"
+#include "core/StopWatchSnapshot.h"
+#include "ui/AboutInfo.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <cstdlib>
+
+namespace {
+
+const QString IdleTitle = QStringLiteral("(Idle) Mirrowen VaziVazor");
+
+QStringList MenuItems(const QMenu &menu)
+{
+    QStringList items;
+    for (const QAction *action : menu.actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return items;
+}
+
+} // namespace
+
+TEST_F(MainFormTest, FreshWindowShowsZeroIdleAndCountUp)
+{
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00"));
+    EXPECT_EQ(Minutes()->Text(), QStringLiteral("0 min"));
+    EXPECT_EQ(Seconds()->Text(), QStringLiteral("0 s"));
+    EXPECT_EQ(Form->windowTitle(), IdleTitle);
+    EXPECT_EQ(Pane("spState")->text(), QStringLiteral("State:  Idle"));
+    EXPECT_EQ(Pane("spMode")->Caption(), QStringLiteral("Up"));
+    EXPECT_EQ(Pane("spVersion")->text(),
+              QStringLiteral("Version:  ") + AboutInfo::ProgramVersion());
+    EXPECT_FALSE(AboutInfo::ProgramVersion().isEmpty());
+    EXPECT_TRUE(Pane("spReleaseInfo")->Caption().isEmpty());
+    EXPECT_EQ(Form->TrayIcon().ImageIndex(), 0);
+    EXPECT_EQ(Form->TrayIcon().Hint(), QStringLiteral("Idle - 0.00:00:00"));
+    EXPECT_EQ(StartButton()->Action(), Action("aStart"));
+    EXPECT_EQ(StartButton()->text(), QStringLiteral("&Start: up"));
+    EXPECT_EQ(Action("aStart")->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(Control<TActionButton>("btStop")->Action(), Action("aStop"));
+    EXPECT_EQ(Form->size(), QSize(TWatchMainForm::ClientWidth, TWatchMainForm::ClientHeight));
+    EXPECT_FALSE(Form->BalloonShowing()) << "the idle state at start-up shows no balloon";
+    EXPECT_TRUE(ErrorMessages.isEmpty());
+    SaveScreenshot(QStringLiteral("idle"));
+}
+
+TEST_F(MainFormTest, F9StartsPausesAndResumesAndShiftF9Stops)
+{
+    Press(Qt::Key_F9);
+    EXPECT_EQ(State(), wsRunning);
+    EXPECT_EQ(Pane("spState")->Caption(), QStringLiteral("Running"));
+    EXPECT_EQ(StartButton()->Action(), Action("aPause"));
+    EXPECT_EQ(Action("aPause")->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_TRUE(Action("aStart")->shortcut().isEmpty()) << "only the start button's action has F9";
+    EXPECT_EQ(Form->TrayIcon().ImageIndex(), 1);
+
+    RunFor(1000);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:01"));
+    EXPECT_EQ(Minutes()->Text(), QStringLiteral("0 min"));
+    EXPECT_EQ(Seconds()->Text(), QStringLiteral("1 s"));
+    EXPECT_EQ(Form->TrayIcon().Hint(), QStringLiteral("Running - 0.00:00:01"));
+
+    Press(Qt::Key_F9);
+    EXPECT_EQ(State(), wsPaused);
+    EXPECT_EQ(StartButton()->Action(), Action("aResume"));
+    EXPECT_EQ(Form->TrayIcon().ImageIndex(), 2);
+    EXPECT_EQ(Form->TrayIcon().Hint(), QStringLiteral("Paused - 0.00:00:01"));
+    RunFor(5000);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:01")) << "a paused count stands still";
+
+    Press(Qt::Key_F9);
+    EXPECT_EQ(State(), wsRunning);
+    RunFor(2000);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:03"));
+
+    Press(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(State(), wsIdle);
+    EXPECT_EQ(Form->windowTitle(), IdleTitle);
+    EXPECT_EQ(StartButton()->Action(), Action("aStart"));
+    EXPECT_EQ(Action("aStart")->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:03")) << "a stop leaves the count on display";
+    EXPECT_EQ(Form->TrayIcon().BalloonTitle(), QStringLiteral("VaziVazor stopped"));
+
+    Press(Qt::Key_F9);
+    EXPECT_EQ(State(), wsRunning) << "F9 starts again after a stop";
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00"));
+}
+
+TEST_F(MainFormTest, StopQuestionDecidesAndItsBoxCountsOnlyOnYes)
+{
+    struct
+    {
+        const char *Case;
+        bool PausedFirst;
+        QDialogButtonBox::StandardButton Answer;
+        bool BoxTicked;
+        TWatchState StateAfter;
+        bool PromptToStopAfter;
+    } const rows[] = {
+        {"No while running: runs on", false, QDialogButtonBox::No, false, wsRunning, true},
+        {"No while paused: runs again", true, QDialogButtonBox::No, false, wsRunning, true},
+        {"box ticked, No: asks again next time", false, QDialogButtonBox::No, true, wsRunning,
+         true},
+        {"Yes: stops and asks again", false, QDialogButtonBox::Yes, false, wsIdle, true},
+        {"box ticked, Yes: stops, no more questions", false, QDialogButtonBox::Yes, true, wsIdle,
+         false},
+    };
+    for (const auto &row : rows) {
+        Options.SetPromptToStop(true);
+        Form->StopWatchStop(false);
+        Press(Qt::Key_F9);
+        ASSERT_EQ(State(), wsRunning) << row.Case;
+        if (row.PausedFirst)
+            Press(Qt::Key_F9);
+
+        TTaskDialog::SetNextAnswer(row.Answer, row.BoxTicked);
+        Press(Qt::Key_F9, Qt::ShiftModifier);
+        EXPECT_FALSE(TTaskDialog::HasNextAnswer()) << row.Case << ": the question was asked";
+        EXPECT_EQ(State(), row.StateAfter) << row.Case;
+        EXPECT_EQ(Options.GetPromptToStop(), row.PromptToStopAfter) << row.Case;
+    }
+
+    // With the question switched off, Shift+F9 stops at once.
+    Options.SetPromptToStop(false);
+    Form->StopWatchStop(false);
+    Press(Qt::Key_F9);
+    TTaskDialog::SetNextAnswer(QDialogButtonBox::No);
+    Press(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(State(), wsIdle);
+    EXPECT_TRUE(TTaskDialog::HasNextAnswer()) << "no question was asked";
+}
+
+TEST_F(MainFormTest, DoubleClickOnTheReadoutStartsPausesAndResumes)
+{
+    const auto doubleClick = [this] {
+        Idle();
+        QTest::mouseDClick(Main(), Qt::LeftButton);
+    };
+    doubleClick();
+    EXPECT_EQ(State(), wsRunning) << "idle: start";
+    doubleClick();
+    EXPECT_EQ(State(), wsPaused) << "running: pause";
+    doubleClick();
+    EXPECT_EQ(State(), wsRunning) << "paused: resume";
+
+    RunFor(61000); // nobody at the keyboard: the count suspends itself
+    ASSERT_EQ(State(), wsSuspended);
+    EXPECT_EQ(StartButton()->Action(), Action("aPause")) << "suspended keeps the binding";
+    EXPECT_EQ(Form->TrayIcon().ImageIndex(), 2);
+    doubleClick();
+    EXPECT_EQ(State(), wsPaused) << "suspended: pause";
+}
+
+TEST_F(MainFormTest, EnablingRulesFollowTheState)
+{
+    const QStringList names = {"aStart",
+                               "aStop",
+                               "aPause",
+                               "aResume",
+                               "aStartFromLastValue",
+                               "aStartFromPresetValue",
+                               "aClearReadout",
+                               "aModeUp",
+                               "aModeDown"};
+    struct
+    {
+        const char *Case;
+        std::function<void()> Arrange;
+        QList<bool> Enabled; // in the order of names
+    } const rows[] = {
+        {"idle at zero", [] {}, {true, false, false, false, false, true, true, true, true}},
+        {"idle after a stop at 5 s",
+         [this] {
+             Form->StopWatchStart();
+             RunActiveFor(5000);
+             Form->StopWatchStop(false);
+         },
+         {true, false, false, false, true, true, true, true, true}},
+        {"running",
+         [this] { Form->StopWatchStart(); },
+         {false, true, true, false, false, false, false, false, false}},
+        {"paused",
+         [this] {
+             Form->StopWatchStart();
+             Form->StopWatchPause();
+         },
+         {false, true, false, true, false, false, false, false, false}},
+        {"suspended",
+         [this] {
+             Form->StopWatchStart();
+             RunFor(61000);
+         },
+         {false, true, true, false, false, false, false, false, false}},
+    };
+    for (const auto &row : rows) {
+        Form->StopWatchStop(false);
+        Form->GetCurStopWatch().Reset();
+        row.Arrange();
+        Form->UpdateActions();
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_EQ(Action(names[i].toLatin1().constData())->isEnabled(), row.Enabled[i])
+                << row.Case << ": " << names[i].toStdString();
+    }
+    EXPECT_EQ(State(), wsSuspended);
+}
+
+TEST_F(MainFormTest, DirectionAndClearingWorkOnlyWhileIdle)
+{
+    Press(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(Options.GetTimerMode(), tmCountDown);
+    EXPECT_EQ(Form->GetTimerMode(), tmCountDown);
+    EXPECT_TRUE(Action("aModeDown")->isChecked());
+    EXPECT_FALSE(Action("aModeUp")->isChecked());
+    EXPECT_EQ(StartButton()->text(), QStringLiteral("&Start: down"));
+    EXPECT_EQ(Pane("spMode")->text(), QStringLiteral("Mode: Down"));
+    Press(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_TRUE(Action("aModeDown")->isChecked()) << "the checked one stays checked";
+    Press(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Options.GetTimerMode(), tmCountUp);
+    EXPECT_EQ(StartButton()->text(), QStringLiteral("&Start: up"));
+
+    Press(Qt::Key_F9);
+    RunFor(3000);
+    Press(Qt::Key_Down, Qt::ControlModifier);
+    Form->SetTimerMode(tmCountDown);
+    EXPECT_EQ(Options.GetTimerMode(), tmCountUp) << "no change of direction while counting";
+    EXPECT_TRUE(Action("aModeUp")->isChecked());
+    Form->findChild<QAction *>(QStringLiteral("aClearReadout"))->trigger();
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:03")) << "no clearing while counting";
+
+    Press(Qt::Key_F9, Qt::ShiftModifier);
+    Form->SetTimerMode(tmCountDown);
+    EXPECT_EQ(Options.GetTimerMode(), tmCountDown);
+    Idle();
+    Action("aClearReadout")->trigger();
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00"));
+    EXPECT_EQ(Seconds()->Text(), QStringLiteral("0 s"));
+}
+
+TEST_F(MainFormTest, CountDownShowsTimeLeftFillsTheBarAndEndsAtZero)
+{
+    Form->SetTimerMode(tmCountDown);
+    Form->StopWatchStartFrom(120);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:02:00"));
+    EXPECT_EQ(Minutes()->Text(), QStringLiteral("2 min left"));
+    EXPECT_EQ(Seconds()->Text(), QStringLiteral("120 s left"));
+    EXPECT_EQ(Progress()->TotalParts(), 120u);
+    EXPECT_EQ(Progress()->PartsComplete(), 0u);
+
+    RunActiveFor(30000);
+    EXPECT_EQ(Seconds()->Text(), QStringLiteral("90 s left"));
+    EXPECT_EQ(Minutes()->Text(), QStringLiteral("1 min left"));
+    EXPECT_DOUBLE_EQ(Progress()->Fraction(), 0.25);
+    SaveScreenshot(QStringLiteral("countdown"));
+
+    RunActiveFor(90000);
+    EXPECT_EQ(State(), wsIdle);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00"));
+    EXPECT_EQ(Seconds()->Text(), QStringLiteral("0 s left"));
+    EXPECT_EQ(Form->windowTitle(), IdleTitle);
+    EXPECT_EQ(StartButton()->Action(), Action("aStart"));
+    EXPECT_EQ(Progress()->TotalParts(), 0u);
+    EXPECT_EQ(Progress()->PartsComplete(), 0u);
+    EXPECT_EQ(Form->TrayIcon().BalloonTitle(), QStringLiteral("VaziVazor stopped"));
+    const QDateTime stop = DateTimeToQDateTime(Form->GetCurStopWatch().GetStopTime());
+    EXPECT_LE(std::abs(stop.secsTo(QDateTime(QDate(2023, 3, 15), QTime(12, 2, 0)))), 1);
+    EXPECT_EQ(Form->TrayIcon().BalloonText(),
+              QStringLiteral("VaziVazor stopped at ") +
+                  QLocale::system().toString(stop.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                  stop.time().toString(QStringLiteral("HH:mm:ss")));
+
+    Form->GetCurStopWatch().Reset();
+    EXPECT_EQ(Seconds()->Text(), QStringLiteral("0 s")) << "a cleared read-out loses \" left\"";
+}
+
+TEST_F(MainFormTest, TimeInTheTitleWhileCounting)
+{
+    Press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(Options.GetShowTimeInTitle());
+    EXPECT_TRUE(Action("aOptShowTimeInTitle")->isChecked());
+    EXPECT_EQ(Form->windowTitle(), IdleTitle);
+
+    Press(Qt::Key_F9);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("0.00:00:00 (Running) Mirrowen VaziVazor"));
+    RunFor(1000);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("0.00:00:01 (Running) Mirrowen VaziVazor"));
+    RunFor(1000);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("0.00:00:02 (Running) Mirrowen VaziVazor"));
+    SaveScreenshot(QStringLiteral("running-time-in-title"));
+
+    Press(Qt::Key_F9);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("0.00:00:02 (Paused) Mirrowen VaziVazor"));
+    Press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("(Paused) Mirrowen VaziVazor"));
+    Press(Qt::Key_T, Qt::ControlModifier);
+    Press(Qt::Key_F9);
+    RunFor(1000);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("0.00:00:03 (Running) Mirrowen VaziVazor"));
+    Press(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(Form->windowTitle(), IdleTitle);
+}
+
+TEST_F(MainFormTest, PausedReadoutBlinksOrDims)
+{
+    ASSERT_TRUE(Options.GetBlinkWhenPaused());
+    const QColor labelColor(0, 101, 149);
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(Main()->Blinking());
+    Press(Qt::Key_F9);
+    EXPECT_TRUE(Main()->Blinking());
+    EXPECT_EQ(Main()->TextColor(), labelColor);
+    EXPECT_EQ(Main()->BlinkColor(), Form->palette().color(QPalette::Midlight));
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(Main()->Blinking()) << "resuming stops the blinking at once";
+
+    Action("aOptDimWhenPaused")->trigger();
+    ASSERT_TRUE(Options.GetDimWhenPaused());
+    RunActiveFor(754000);
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(Main()->Blinking());
+    EXPECT_EQ(Main()->TextColor(), Form->palette().color(QPalette::Midlight));
+    EXPECT_EQ(Minutes()->TextColor(), labelColor) << "only the main read-out dims";
+    SaveScreenshot(QStringLiteral("paused-dimmed"));
+    Press(Qt::Key_F9);
+    EXPECT_EQ(Main()->TextColor(), labelColor);
+
+    RunFor(61000); // suspended counts as paused
+    ASSERT_EQ(State(), wsSuspended);
+    EXPECT_EQ(Main()->TextColor(), Form->palette().color(QPalette::Midlight));
+}
+
+TEST_F(MainFormTest, BalloonIsRemovedThreeSecondsAfterItAppeared)
+{
+    Press(Qt::Key_F9);
+    ASSERT_TRUE(Form->BalloonShowing());
+    EXPECT_EQ(Form->BalloonShowTime(), Clock.TickCount());
+    EXPECT_EQ(Form->TrayIcon().BalloonTitle(), QStringLiteral("Running"));
+    EXPECT_EQ(Form->TrayIcon().BalloonText(), QStringLiteral("VaziVazor state: Running"));
+
+    Clock.Advance(2999);
+    Form->MainTimerTick();
+    EXPECT_TRUE(Form->BalloonShowing());
+    EXPECT_TRUE(Form->TrayIcon().BalloonShown());
+    Clock.Advance(1);
+    Form->MainTimerTick();
+    EXPECT_FALSE(Form->BalloonShowing());
+    EXPECT_FALSE(Form->TrayIcon().BalloonShown());
+
+    Press(Qt::Key_F9); // a new balloon restarts the span
+    Clock.Advance(2000);
+    Form->MainTimerTick();
+    Press(Qt::Key_F9);
+    Clock.Advance(2000);
+    Form->MainTimerTick();
+    EXPECT_TRUE(Form->BalloonShowing());
+    EXPECT_EQ(Form->TrayIcon().BalloonTitle(), QStringLiteral("Running"));
+
+    Options.SetShowTrayBalloons(false);
+    Clock.Advance(1000);
+    Form->MainTimerTick();
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(Form->BalloonShowing()) << "balloons switched off";
+    EXPECT_FALSE(Form->TrayIcon().BalloonShown());
+}
+
+TEST_F(MainFormTest, FailingStartShowsTheErrorAndTheTimerStaysIdle)
+{
+    Form->SetTimerMode(tmCountDown);
+    EXPECT_FALSE(Form->RunGuarded([this] { Form->StopWatchStartFrom(0); }));
+    EXPECT_EQ(ErrorMessages, QStringList{QStringLiteral(
+                                 "Stopwatch cannot start in Down mode, because initial time "
+                                 "value is zero seconds. (Cannot count down from zero.)")});
+    EXPECT_EQ(State(), wsIdle);
+    EXPECT_EQ(Form->windowTitle(), IdleTitle);
+
+    Form->StopWatchStartFrom(5);
+    EXPECT_EQ(State(), wsRunning) << "the program carries on";
+}
+
+TEST_F(MainFormTest, ErrorEscapingATickIsShownAndTheNextTickRuns)
+{
+    TStopWatchSnapshot atTheLimit;
+    atTheLimit.SetValueInSeconds(MaxStopWatchSeconds);
+    Form->StopWatchStart(&atTheLimit);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("24854.23:59:59"));
+
+    RunActiveFor(1000);
+    EXPECT_EQ(ErrorMessages, QStringList{QStringLiteral(
+                                 "Stopwatch cannot count beyond 24854 days and will be reset.")});
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00"));
+    EXPECT_EQ(State(), wsRunning);
+    RunActiveFor(1000);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:01"));
+    EXPECT_EQ(ErrorMessages.size(), 1);
+}
+
+TEST_F(MainFormTest, ContextMenusOfReadoutsAndModePane)
+{
+    const QStringList timerItems = {"aStart",
+                                    "aPause",
+                                    "aResume",
+                                    "aStop",
+                                    "-",
+                                    "aStartFromPresetValue",
+                                    "aStartFromLastValue",
+                                    "-",
+                                    "aModeUp",
+                                    "aModeDown",
+                                    "-",
+                                    "aClearReadout",
+                                    "aMinimize"};
+    for (const char *name : {"pnlTimerMain", "dispTimerMain", "dispTimerMin", "dispTimerSec"}) {
+        QWidget *widget = Control<QWidget>(name);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(MenuItems(*menu), timerItems) << name;
+        menu->close();
+    }
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            Pane("spMode")->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Pane("spMode"), &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(MenuItems(*menu), (QStringList{"aModeUp", "aModeDown", "-", "aStartFromPresetValue",
+                                             "aStartFromLastValue"}));
+    menu->close();
+
+    const QMenu *tray = Form->TrayIcon().Icon()->contextMenu();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(MenuItems(*tray),
+              (QStringList{"aStart", "aPause", "aResume", "aStop", "-", "aOptShowTimeInTitle",
+                           "aOptSuspendOnIdle", "-", "aRestore", "-", "aExit"}));
+}
+
+TEST_F(MainFormTest, AboutBoxShowsTheProgramsTexts)
+{
+    bool shown = false;
+    WhenModalShown<TTaskDialog>([&shown](TTaskDialog &about) {
+        shown = true;
+        EXPECT_EQ(about.windowTitle(), QStringLiteral("About Mirrowen Stopwatch"));
+        EXPECT_EQ(about.MainInstruction(), QStringLiteral("Mirrowen VaziVazor ") +
+                                               AboutInfo::ProgramVersion() + QLatin1Char(' '));
+        EXPECT_TRUE(about.Content().endsWith(AboutInfo::AuthorLine()));
+        EXPECT_EQ(about.Buttons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+        EXPECT_EQ(about.DefaultButton(), QDialogButtonBox::Close);
+        EXPECT_EQ(about.ExpandToggle()->text(), QStringLiteral("Show &help info"));
+        EXPECT_TRUE(about.ExpandedTextLabel()->text().contains(AboutInfo::SupportEmail()));
+        EXPECT_TRUE(about.HelpLinkLabel()->text().contains(QStringLiteral("Visit program page")));
+        about.ButtonBox()->button(QDialogButtonBox::Close)->click();
+    });
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainFormTest, MinimiseAndExit)
+{
+    Press(Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(Form->isMinimized());
+    Action("aRestore")->trigger();
+    EXPECT_FALSE(Form->isMinimized());
+
+    QSignalSpy closed(Form.get(), &TWatchMainForm::Closed);
+    Action("aExit")->trigger();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(Form->isVisible());
+}
