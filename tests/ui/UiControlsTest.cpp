@@ -156,10 +156,16 @@ TEST(ThinProgressBarTest, FillsWithThePartsCompleteAndRepaintsOnlyOnVisibleChang
     ShowAndSettle(bar);
     TPaintCounter paints(&bar);
 
-    bar.SetTotalParts(120);
     bar.SetPartsComplete(0);
     QTest::qWait(50);
     EXPECT_EQ(paints.Count, 0) << "an empty bar that stays empty is not repainted";
+
+    bar.SetTotalParts(120); // a count-down begins: the track appears
+    QTRY_COMPARE(paints.Count, 1);
+    paints.Count = 0;
+    bar.SetPartsComplete(0);
+    QTest::qWait(50);
+    EXPECT_EQ(paints.Count, 0);
     EXPECT_DOUBLE_EQ(bar.Fraction(), 0.0);
 
     bar.SetPartsComplete(30);

@@ -1,0 +1,112 @@
+// The real program binary: how it starts without a display, and the window
+// class its main window carries on X11.
+
+#include "ui/DisplayCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString ProgramFile = QStringLiteral(VV_PROGRAM_FILE);
+
+// An environment with its own home and configuration folders.
+QProcessEnvironment PrivateEnvironment(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       home.filePath(QStringLiteral(".local/share")));
+    return environment;
+}
+
+// Runs a command and answers its standard output, trimmed.
+QString Output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// A display number that no X server holds.
+QString UnusedDisplay()
+{
+    for (int number = 4711;; ++number)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+}
+
+} // namespace
+
+TEST(ProgramStartTest, WithoutAnyDisplayItSaysSoInOneLineAndEnds)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    struct
+    {
+        const char *Case;
+        QString Display; // empty: not set at all
+        QString Expected;
+    } const rows[] = {
+        {"neither DISPLAY nor WAYLAND_DISPLAY", QString(), QStringLiteral("no display")},
+        {"an X display nobody serves", UnusedDisplay(), QStringLiteral("cannot be reached")},
+    };
+    for (const auto &row : rows) {
+        QProcessEnvironment environment = PrivateEnvironment(home);
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!row.Display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), row.Display);
+
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(ProgramFile, {});
+        ASSERT_TRUE(program.waitForFinished(20000)) << row.Case;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << row.Case << ": no crash, no core";
+        EXPECT_EQ(program.exitCode(), ExitNoDisplay) << row.Case;
+        const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1)
+            << row.Case << ": " << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("vazivazor: "))) << row.Case;
+        EXPECT_TRUE(lines.first().contains(row.Expected)) << row.Case;
+    }
+}
+
+TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the X display of the test desktop";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess program;
+    program.setProcessEnvironment(PrivateEnvironment(home));
+    program.start(ProgramFile, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    // The visible window of this process, as a desktop tool finds it.
+    const QString window =
+        Output(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(program.processId())})
+            .section(QLatin1Char('\n'), 0, 0);
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(Output(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")}),
+              QStringLiteral("WM_CLASS(STRING) = \"vazivazor\", \"ZEVivoRovoz10Idare\""));
+    EXPECT_EQ(Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}),
+              QStringLiteral("(Idle) Mirrowen VaziVazor"));
+
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(10000));
+}
