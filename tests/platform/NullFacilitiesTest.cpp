@@ -69,4 +69,12 @@ TEST(RegisterKeyTextTest, BareKeyNamesRegisterAndPrefixedTextsDoNot)
     EXPECT_FALSE(hotkeys.IsRegistered(2));
 }
 
+TEST(HotkeyModifiersTest, OptionModifierSetsTranslateKeyByKey)
+{
+    EXPECT_EQ(HotkeyModifiersFromOptions({}), THotkeyModifiers());
+    EXPECT_EQ(HotkeyModifiersFromOptions({mkWin}), THotkeyModifiers(hmWin));
+    EXPECT_EQ(HotkeyModifiersFromOptions({mkShift, mkWin}), hmShift | hmWin);
+    EXPECT_EQ(HotkeyModifiersFromOptions({mkCtrl, mkAlt}), hmCtrl | hmAlt);
+}
+
 } // namespace

@@ -197,10 +197,13 @@ TEST_F(RemoteControlTest, CommandAnswerWaitsForTheCommandWithoutBlockingTheServi
     QDBusPendingCall command = FClient.asyncCall(
         NewRemoteCall(MainName, "Command", {QVariant::fromValue(1u), QVariant::fromValue(0u)}));
     QDBusPendingCallWatcher watcher(command);
+    bool answered = false;
     bool doneWhenAnswered = false;
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished,
-                     [&] { doneWhenAnswered = commandDone; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000));
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, [&] {
+        answered = true;
+        doneWhenAnswered = commandDone;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
     EXPECT_TRUE(QDBusPendingReply<uint>(command).isValid());
     EXPECT_TRUE(queryAnsweredDuringCommand);
     EXPECT_TRUE(doneWhenAnswered) << "the answer came before the command had finished";

@@ -26,7 +26,8 @@ int Serve(int argc, char **argv)
                                                  : QStringLiteral("Mirrowen VaziVazor"));
     target.BeforeCommand = [](quint32 command) {
         if (command == RemoteProtocol::rcExit)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
     };
     DBusRemoteControl control(target, QDBusConnection::sessionBus());
     QTextStream out(stdout);
