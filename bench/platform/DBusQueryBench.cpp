@@ -65,6 +65,19 @@ void BM_QueryRoundTrip(benchmark::State &state)
 }
 BENCHMARK(BM_QueryRoundTrip)->UseRealTime();
 
+// The floor: a round trip to the bus daemon itself, which answers at once.
+void BM_BusDaemonRoundTrip(benchmark::State &state)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bus.call(call, QDBus::Block));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BusDaemonRoundTrip)->UseRealTime();
+
 // Many queries in flight at once, as a script that does not wait would send.
 void BM_QueryPipelined(benchmark::State &state)
 {
