@@ -110,6 +110,11 @@ struct TEscapeCase
     QDialogButtonBox::StandardButton Expected;
 };
 
+void PrintTo(const TEscapeCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
 class TaskDialogEscapeTest : public TaskDialogTest,
                              public ::testing::WithParamInterface<TEscapeCase>
 {
@@ -166,6 +171,11 @@ struct TTextCase
     const char *Text;
     const char *Html;
 };
+
+void PrintTo(const TTextCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
 
 class TaskDialogTextTest : public ::testing::TestWithParam<TTextCase>
 {

@@ -360,6 +360,11 @@ struct TEnablingCase
     bool Ok, Load, Save, Delete;
 };
 
+void PrintTo(const TEnablingCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
 class TimerSetFormEnablingTest : public TimerSetFormTest,
                                  public ::testing::WithParamInterface<TEnablingCase>
 {
@@ -584,6 +589,11 @@ struct TTypedCase
     const char *Error; // nullptr: accepted
     const char *Result;
 };
+
+void PrintTo(const TTypedCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
 
 class TimerSetFormTypedTest : public TimerSetFormTest,
                               public ::testing::WithParamInterface<TTypedCase>
