@@ -1,5 +1,7 @@
 #include "options/IniDocument.h"
 
+#include <QSet>
+
 namespace {
 
 bool SameName(const QString &a, const QString &b)
@@ -17,9 +19,14 @@ QString OneLine(const QString &text)
     return result;
 }
 
-bool ContainsName(const QStringList &names, const QString &name)
+// Appends name unless a name equal to it without regard to case is there.
+void AppendOnce(QStringList &names, QSet<QString> &seen, const QString &name)
 {
-    return names.contains(name, Qt::CaseInsensitive);
+    const QString folded = name.toCaseFolded();
+    if (seen.contains(folded))
+        return;
+    seen.insert(folded);
+    names.append(name);
 }
 
 } // namespace
@@ -125,19 +132,21 @@ QStringList TIniDocument::Keys(const QString &section) const
     const qsizetype header = FindSection(section);
     if (header < 0)
         return keys;
+    QSet<QString> seen;
     const qsizetype end = SectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i)
-        if (FLines[i].Kind == lkKey && !ContainsName(keys, FLines[i].Name))
-            keys.append(FLines[i].Name);
+        if (FLines[i].Kind == lkKey)
+            AppendOnce(keys, seen, FLines[i].Name);
     return keys;
 }
 
 QStringList TIniDocument::Sections() const
 {
     QStringList sections;
+    QSet<QString> seen;
     for (const TLine &line : FLines)
-        if (line.Kind == lkSection && !ContainsName(sections, line.Name))
-            sections.append(line.Name);
+        if (line.Kind == lkSection)
+            AppendOnce(sections, seen, line.Name);
     return sections;
 }
 

@@ -1,0 +1,77 @@
+// The INI store reading whatever a file may hold, then writing into it.
+#include "FuzzScratchFile.h"
+#include "options/IniDocument.h"
+#include "options/IniFile.h"
+
+#include <cstdlib>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        abort();
+}
+
+// Every section, key and value the document shows.
+QStringList Contents(const TIniDocument &document)
+{
+    QStringList contents;
+    for (const QString &section : document.Sections()) {
+        contents.append(u'[' + section + u']');
+        for (const QString &key : document.Keys(section))
+            contents.append(key + u'=' +
+                            document.Value(section, key).value_or(QStringLiteral("?")));
+    }
+    return contents;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(data, qsizetype(size));
+
+    // Writing a document back and reading it again shows the same content.
+    const TIniDocument document = TIniDocument::Parse(bytes);
+    const TIniDocument reread = TIniDocument::Parse(document.ToUtf8());
+    Check(Contents(document) == Contents(reread));
+
+    // The store on a file: everything read within one update (the file is
+    // read once), a few keys read straight from the file.
+    const QString &path = FuzzScratchFile("fuzz_ini_file");
+    WriteFuzzScratchFile(path, data, size);
+    TIniFile ini(path);
+    QStringList sections;
+    ini.ReadSections(sections);
+    ini.BeginUpdate();
+    int direct = 0;
+    for (const QString &section : std::as_const(sections)) {
+        QStringList keys;
+        ini.ReadSection(section, keys);
+        Check(ini.SectionExists(section) == !keys.isEmpty());
+        for (const QString &key : std::as_const(keys)) {
+            const QString text = ini.ReadString(section, key, QString());
+            Check(text.size() <= TIniFile::MaxValueLength);
+            ini.ReadInteger(section, key, 0);
+            ini.ReadBool(section, key, false);
+            if (direct < 3 && ++direct) {
+                TIniFile other(path);
+                Check(other.ReadString(section, key, QStringLiteral("?")) == text);
+            }
+        }
+    }
+    ini.EndUpdate();
+
+    // A value taken from the input goes in and comes back on one line.
+    const QString value =
+        QString::fromUtf8(bytes.first(std::min<qsizetype>(bytes.size(), 40))).left(100);
+    ini.WriteString(QStringLiteral("Fuzz"), QStringLiteral("Key"), value);
+    QString expected = value;
+    expected.replace(u'\r', u' ').replace(u'\n', u' ');
+    Check(ini.ReadString(QStringLiteral("Fuzz"), QStringLiteral("Key"), QStringLiteral("?")) ==
+          expected.trimmed());
+    ini.EraseSection(QStringLiteral("Fuzz"));
+    Check(!ini.SectionExists(QStringLiteral("Fuzz")));
+    return 0;
+}
