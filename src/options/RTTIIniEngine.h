@@ -24,6 +24,11 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TRTTIIniEngine"); }
 
+    // The store and the section now being written or read, for a handler
+    // that takes a property over; no store outside a store or load call.
+    TCustomIniFile *GetIniFile() const { return FIniFile; }
+    const QString &GetCurSection() const { return FCurSection; }
+
 protected:
     // Checks the arguments of a store or load: what names the operation
     // ("Cannot store instance using RTTI").

@@ -574,13 +574,20 @@ TEST_F(RTTIEngineTest, HandlerTakesOverAPropertyAndNotificationsArriveForEveryOb
     TSample sample = FilledSample();
     TRTTIIniStoreEngine store;
     QStringList stored;
-    store.SetOnProperty([](TRTTIEngine &, TPersistent &, PPropInfo info, bool &handled) {
+    store.SetOnProperty([](TRTTIEngine &sender, TPersistent &, PPropInfo info, bool &handled) {
         handled = info->Name == QLatin1StringView("Text");
+        if (handled) {
+            auto &engine = dynamic_cast<TRTTIIniEngine &>(sender);
+            engine.GetIniFile()->WriteString(engine.GetCurSection(), QStringLiteral("Mine"),
+                                             QStringLiteral("handled"));
+        }
     });
     store.SetOnBeforeStore(
         [&](TRTTIEngine &, TPersistent &instance) { stored.append(instance.ClassName()); });
     store.IniStore(&sample, Path(), QStringLiteral("S"));
     EXPECT_EQ(Key("S", "Text"), "<absent>");
+    EXPECT_EQ(Key("S", "Mine"), "handled");
+    EXPECT_EQ(store.GetIniFile(), nullptr);
     EXPECT_EQ(stored,
               (QStringList{"TSample", "TChild", "TCollection", "TItem", "TItem", "TStringList"}));
 
