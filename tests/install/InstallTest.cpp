@@ -33,6 +33,7 @@ const TExpectedFile ExpectedFiles[] = {
     {"share/man/man1/vazivazorctl.1", nullptr},
     {"share/icons/hicolor/scalable/apps/com.mirrowen.VaziVazor.svg", "data/icons/vazivazor.svg"},
     {"share/vazivazor/VaziVazor.presets", "data/VaziVazor.presets"},
+    {"share/dbus-1/interfaces/com.mirrowen.VaziVazor.xml", "data/dbus/com.mirrowen.VaziVazor.xml"},
 };
 
 class Install : public ::testing::Test

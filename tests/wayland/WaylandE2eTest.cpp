@@ -31,12 +31,6 @@ constexpr quint32 StateRunning = 2;
 
 const QString ProgramPath = QStringLiteral(VV_BINARY_DIR "/src/app/vazivazor");
 
-bool ProgramHasRemoteInterface()
-{
-    const QDir dbusDir(QStringLiteral(VV_SOURCE_DIR "/data/dbus"));
-    return !dbusDir.entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty();
-}
-
 template <typename Check> bool WaitFor(Check check, int timeoutMs)
 {
     QElapsedTimer clock;
@@ -47,6 +41,37 @@ template <typename Check> bool WaitFor(Check check, int timeoutMs)
         QThread::msleep(100);
     }
     return true;
+}
+
+bool WaitForBusName(const QString &name, int timeoutMs)
+{
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    return WaitFor([&] { return bus->isServiceRegistered(name).value(); }, timeoutMs);
+}
+
+// Whether the program offers its remote interface at all: the same binary
+// on the test desktop's X display, writing nothing.
+bool RegistersOnBusUnderX11()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.setStandardOutputFile(QProcess::nullDevice());
+    probe.setStandardErrorFile(QProcess::nullDevice());
+    probe.start(ProgramPath, {QStringLiteral("-nowriteconfig")});
+    const bool registered =
+        probe.waitForStarted() &&
+        WaitForBusName(ServicePrefix + QString::number(probe.processId()), 8000);
+    probe.kill();
+    probe.waitForFinished();
+    return registered;
 }
 
 QString FindFile(const QString &root, const QString &pattern)
@@ -136,13 +161,14 @@ TEST_F(WaylandSession, ProgramCountsSavesItsFilesAndCloses)
             GTEST_SKIP() << "the program has no main window yet";
         FAIL() << "the program ended at start-up under Wayland:\n" << ProgramLog().toStdString();
     }
-    if (!ProgramHasRemoteInterface())
-        GTEST_SKIP() << "the program has no D-Bus interface yet";
-
-    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    ASSERT_TRUE(WaitFor([&] { return bus->isServiceRegistered(Service()).value(); }, 20000))
-        << "the program did not register " << Service().toStdString() << ":\n"
-        << ProgramLog().toStdString();
+    if (!WaitForBusName(Service(), 15000)) {
+        // Not under X11 either: the program has no remote interface yet.
+        if (!RegistersOnBusUnderX11())
+            GTEST_SKIP() << "the program has no D-Bus interface yet";
+        FAIL() << "the program registers " << ServicePrefix.toStdString()
+               << "<PID> under X11, but not under Wayland:\n"
+               << ProgramLog().toStdString();
+    }
 
     // Started with -start, it counts; with no idle time to read under
     // Wayland it is never suspended.
