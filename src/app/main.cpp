@@ -1,4 +1,5 @@
 #include "config/InfoOptions.h"
+#include "config/StopWatchConfig.h"
 #include "options/StopWatchOptions.h"
 #include "platform/InstanceMarker.h"
 #include "platform/PlatformFactory.h"
@@ -44,6 +45,11 @@ int main(int argc, char **argv)
 
     // The options first, with their defaults; released last.
     TStopWatchOptions options;
+    // Then the configuration: it reads master.config and the command line
+    // and creates its folders now; released after the window, before the
+    // options. Neither is saved at release: the window's close saves.
+    const std::unique_ptr<TStopWatchConfig> config = TAppConfig::Create<TStopWatchConfig>(
+        true, options, TAppEnvironment{.Arguments = arguments});
 
     QApplication::setApplicationName(QString::fromLatin1(WindowClassName));
     QApplication::setApplicationVersion(QStringLiteral(VV_VERSION));
@@ -55,7 +61,7 @@ int main(int argc, char **argv)
     }
 
     const SystemClock clock(CreateLastInputSource());
-    TWatchMainForm mainForm(options, clock);
+    TWatchMainForm mainForm(options, *config, clock);
     // The program ends when the main window closes, also when it was hidden
     // in the tray at the time.
     QObject::connect(

@@ -30,8 +30,9 @@ QString TWatchMainForm::ProgramTitle()
     return QStringLiteral("Mirrowen VaziVazor");
 }
 
-TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, const IClock &clock, QWidget *parent)
-    : QMainWindow(parent), FOptions(options), FClock(clock)
+TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &config,
+                               const IClock &clock, QWidget *parent)
+    : QMainWindow(parent), FOptions(options), FConfig(config), FClock(clock)
 {
     setWindowIcon(ApplicationIcon());
     CreateControls();

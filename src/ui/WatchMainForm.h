@@ -2,6 +2,7 @@
 
 #include "core/StopWatchTypes.h"
 #include "platform/IRemoteTarget.h"
+#include "ui/FormStateStore.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -13,6 +14,7 @@ class TActionUpdater;
 class TReadoutPane;
 class TStatusPane;
 class TStopWatch;
+class TStopWatchConfig;
 class TStopWatchOptions;
 class TStopWatchSnapshot;
 class TThinProgressBar;
@@ -30,10 +32,13 @@ class QWidget;
 // the context menus, the tray icon with its balloons, and every timer
 // command.
 //
-// The window owns the engine. The options object and the clock are not
-// owned and must outlive the window. The options are read whenever they are
-// needed and changed by the option commands and the two questions' "do not
-// ask again" box; nothing is written to disk here.
+// The window owns the engine. The options object, the configuration and the
+// clock are not owned and must outlive the window. The options are read
+// whenever they are needed and changed by the option commands and the two
+// questions' "do not ask again" box. Through the configuration the window
+// loads the options when it is created and saves them when it closes,
+// writes the resume file while a count runs and at the close, and keeps its
+// placement in the form-state file.
 //
 // Errors: the public operations raise the engine's errors (EStopWatchError
 // for a count-down from zero). Everything the window runs on its own behalf
@@ -66,7 +71,8 @@ public:
     // Builds the window and runs its creation steps: engine, tick, options
     // applied to actions and read-outs, the idle display. Shows nothing;
     // call show() afterwards.
-    TWatchMainForm(TStopWatchOptions &options, const IClock &clock, QWidget *parent = nullptr);
+    TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &config, const IClock &clock,
+                   QWidget *parent = nullptr);
     ~TWatchMainForm() override;
 
     // --- Read-outs and engine -------------------------------------------
@@ -258,7 +264,9 @@ private:
     void WindowMinimized(); // the window's minimise box was used
 
     TStopWatchOptions &FOptions;
+    TStopWatchConfig &FConfig;
     const IClock &FClock;
+    TFormStateStore FFormState; // the window placement
 
     // Fields of the window
     bool FInApplicationStartup = false;

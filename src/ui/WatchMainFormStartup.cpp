@@ -1,77 +1,175 @@
 // Start-up steps, the resume file, the close sequence, and the starts from
 // a given value.
-//
-// The bodies here are the first, minimal ones: loading the options through
-// the configuration, the window-placement store, the resume file and the
-// set-value dialog are still to be joined in. The window calls each of
-// these at the point of its creation, tick, stop and close where it
-// belongs.
 
+#include "config/StopWatchConfig.h"
+#include "core/Exceptions.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
 #include "options/StopWatchOptions.h"
+#include "ui/TimerSetForm.h"
 #include "ui/WatchMainForm.h"
+
+namespace {
+
+const QString ResumeQuestion =
+    QStringLiteral("<b>Resume file detected.</b> Start stopwatch from previously saved value?");
+const QString SetInitialValueCaption = QStringLiteral("Set initial timer value");
+
+// The start-up messages the window posts to itself.
+enum TStartupMessage
+{
+    smResume = 1,   // resume from the resume file while still starting up
+    smFinished = 2, // start-up finished
+};
+
+} // namespace
 
 // The word that ends the window title: an instance id given on the command
 // line, else the program's title.
 QString TWatchMainForm::GetApplicationTitleID() const
 {
-    return DefaultTitleID();
+    const QString id = FConfig.ForceInstanceID();
+    return id.isEmpty() ? DefaultTitleID() : id;
 }
 
-// Creation step 1: the start-up phase begins; it ends with StartupMessage(2).
+// Creation step 1: the start-up phase begins; it ends with the
+// start-up-finished message.
 void TWatchMainForm::BeginApplicationStartup()
 {
     FInApplicationStartup = true;
 }
 
-// Creation step 3: point the window-placement store at its file.
-void TWatchMainForm::PointFormStateStore() {}
+// Creation step 3: point the window-placement store at its file and put the
+// window where it was last time.
+void TWatchMainForm::PointFormStateStore()
+{
+    FFormState.SetFileName(FConfig.EffectiveConfigDir() +
+                           QStringLiteral("VaziVazor-formstate.ini"));
+    FFormState.RestoreState(*this);
+}
 
-// Creation step 6: load the options file through the configuration; an
-// error is shown and creation goes on with the options as they stand.
-void TWatchMainForm::LoadConfiguration() {}
+// Creation step 6: load the options file through the configuration. An
+// error (its message already says that the options were reset) is shown,
+// and creation goes on with the options as they stand.
+void TWatchMainForm::LoadConfiguration()
+{
+    RunGuarded([this] { FConfig.LoadConfig(); });
+}
 
-// Creation step 10, run however the steps before it ended: post the
-// resume request (or the start command the command line asks for), then
-// always the start-up-finished message.
+// Creation step 10, run however the steps before it ended: post the resume
+// request or the start command the command line asks for, then always the
+// start-up-finished message. The posted calls run in this order once the
+// event loop runs, and are dropped if the window is gone by then.
 void TWatchMainForm::PostStartupMessages()
 {
+    bool resume = false;
+    bool start = false;
+    try {
+        resume = FOptions.GetStartupResumeLast() && FConfig.CanAutoResume();
+        start = !resume && FConfig.StartTimerOnLaunch();
+    } catch (...) {
+        // Deciding reads no file; should it fail all the same, nothing is
+        // resumed or started, and the start-up phase still ends below.
+    }
+    if (resume)
+        QMetaObject::invokeMethod(
+            this, [this] { StartupMessage(smResume); }, Qt::QueuedConnection);
+    else if (start)
+        QMetaObject::invokeMethod(
+            this, [this] { RunGuarded([this] { StopWatchStart(nullptr); }); },
+            Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        this, [this] { StartupMessage(2); }, Qt::QueuedConnection);
+        this, [this] { StartupMessage(smFinished); }, Qt::QueuedConnection);
 }
 
-// A start-up message: 1 = resume from the resume file while still starting
-// up, 2 = start-up finished. Others do nothing.
+// A start-up message: resume from the resume file (only while starting up),
+// or start-up finished. Others do nothing.
 void TWatchMainForm::StartupMessage(int message)
 {
-    if (message == 2)
+    switch (message) {
+    case smResume:
+        if (!FInApplicationStartup)
+            return;
+        RunGuarded([this] {
+            StopWatchAutoResume(FOptions.GetStartupResumePrompt() && !FConfig.StartTimerOnLaunch());
+        });
+        // The start option asks for a running count: when the resume file
+        // held none to continue, a new count starts instead.
+        if (FConfig.StartTimerOnLaunch() && GetCurStopWatch().CanStart())
+            RunGuarded([this] { StopWatchStart(nullptr); });
+        break;
+    case smFinished:
         FInApplicationStartup = false;
+        break;
+    default:
+        break;
+    }
 }
 
-// Tick step 4: writes the resume file every StartupResumeDataSaveFrequency
-// seconds while the timer runs.
-void TWatchMainForm::PeriodicResumeSave(quint32 now)
-{
-    Q_UNUSED(now);
-}
-
-void TWatchMainForm::SaveResumeData() {}
-
-// On every stop, between refreshing the read-outs and the stop balloon.
-void TWatchMainForm::EraseResumeFile() {}
-
-// Step 4 of a start without a value in count-down: ask for the value with
-// the set-value dialog. False (nothing starts) when cancelled or zero.
-bool TWatchMainForm::AskInitialValue(TStopWatchSnapshot &working)
-{
-    Q_UNUSED(working);
-    return false;
-}
-
+// Reads the resume file and continues the count it holds, asking first
+// when promptToResume. The file is erased once read, before the question,
+// so a declined count does not come back. A file that holds no usable
+// count stays; one whose text cannot be read raises its error after it has
+// been erased, so the error is not met again at every start.
 void TWatchMainForm::StopWatchAutoResume(bool promptToResume)
 {
-    Q_UNUSED(promptToResume);
+    TStopWatchSnapshot working;
+    bool usable = false;
+    try {
+        usable = FConfig.LoadTimerValues(working);
+    } catch (const EConvertError &) {
+        FConfig.EraseResumeFile();
+        throw;
+    }
+    if (!usable)
+        return;
+    FConfig.EraseResumeFile();
+    if (promptToResume && !AskConfirmation(ResumeQuestion, false))
+        return;
+    StopWatchStart(&working);
+}
+
+// Tick step 4: while the timer runs, writes the resume file at the first
+// tick after a start and then every StartupResumeDataSaveFrequency seconds.
+// The time of the write is noted before writing, so a write that fails is
+// tried again one period later, not at every tick.
+//
+// FLastResumeDataSaveTick is 0 after a start (StopWatchStart sets it) and
+// means "not written since"; a write at tick 0 is noted as tick 1.
+void TWatchMainForm::PeriodicResumeSave(quint32 now)
+{
+    if (!FOptions.GetStartupResumePeriodicallySaveData() || FStopWatch->GetState() != wsRunning)
+        return;
+    const quint64 period = quint64(FOptions.GetStartupResumeDataSaveFrequency()) * 1000;
+    if (FLastResumeDataSaveTick != 0 && quint64(now - FLastResumeDataSaveTick) < period)
+        return;
+    FLastResumeDataSaveTick = now != 0 ? now : 1;
+    SaveResumeData();
+}
+
+void TWatchMainForm::SaveResumeData()
+{
+    const TStopWatch &watch = GetCurStopWatch();
+    FConfig.SaveTimerValues(watch.GetState(), watch.GetMode(), watch.GetStartTime(),
+                            watch.GetStopTime(), watch.GetValueAsSeconds(), watch.GetValueAsText());
+}
+
+// On every stop, between refreshing the read-outs and the stop balloon.
+void TWatchMainForm::EraseResumeFile()
+{
+    FConfig.EraseResumeFile();
+}
+
+// Step 4 of a start without a value in count-down: ask for the value with
+// the set-value dialog. False (nothing starts, nothing is reported) when
+// the dialog was cancelled or gave zero.
+bool TWatchMainForm::AskInitialValue(TStopWatchSnapshot &working)
+{
+    if (!ExecuteTimerSetForm(working, FOptions.GetTimerMode(), QString(),
+                             FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
+                             FConfig.CanWriteConfig(), this))
+        return false;
+    return working.GetValueInSeconds() > 0;
 }
 
 void TWatchMainForm::StopWatchStartFrom(quint32 aSecondCount)
@@ -88,12 +186,37 @@ void TWatchMainForm::StopWatchStartFromLastValue()
 }
 
 // Opens the set-value dialog ("Set initial timer value") on the current
-// value and starts from the value confirmed there.
-void TWatchMainForm::StopWatchStartFromPresetValue() {}
+// value and starts from the value confirmed there. In count-down a
+// confirmed zero reaches the engine, which refuses it with its error.
+void TWatchMainForm::StopWatchStartFromPresetValue()
+{
+    if (!GetCurStopWatch().CanStart())
+        return;
+    TTimeValue value;
+    GetCurStopWatch().GetTimeValue(value);
+    if (ExecuteTimerSetForm(value, FOptions.GetTimerMode(), SetInitialValueCaption,
+                            FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
+                            FConfig.CanWriteConfig(), this))
+        StopWatchStartFrom(value.GetValueInSeconds());
+}
 
-// Close step 1: the window placement is not saved when configuration
-// writing is off; a timer that is not idle writes the resume file.
-void TWatchMainForm::FormCloseQuery() {}
+// Close steps 1 and 2: without configuration writing (or its folder) the
+// window placement is not saved; a timer that is not idle writes the resume
+// file; then the placement is saved. Closing is never refused, and each
+// step runs even when the one before it failed.
+void TWatchMainForm::FormCloseQuery()
+{
+    bool canSavePlacement = false;
+    RunGuarded([&] { canSavePlacement = FConfig.CanWriteConfig() && FConfig.ConfigDirExists(); });
+    if (!canSavePlacement)
+        FFormState.SetEnabled(false);
+    if (GetCurStopWatch().GetState() != wsIdle)
+        RunGuarded([this] { SaveResumeData(); });
+    RunGuarded([this] { FFormState.SaveState(*this); });
+}
 
 // Close step 3: the options file is written through the configuration.
-void TWatchMainForm::FormClose() {}
+void TWatchMainForm::FormClose()
+{
+    FConfig.SaveConfig();
+}

@@ -3,6 +3,7 @@
 // A main window on a fake clock with default options, shown and active,
 // and the helpers the window tests share.
 
+#include "config/StopWatchConfig.h"
 #include "core/StopWatch.h"
 #include "fakes/FakeClock.h"
 #include "options/StopWatchOptions.h"
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -44,7 +46,16 @@ public:
     void Recreate()
     {
         Form.reset();
-        Form = std::make_unique<TWatchMainForm>(Options, Clock);
+        if (!Config) {
+            // A configuration in a private folder that reads and writes
+            // nothing, so that no file carries over from one window to the
+            // next.
+            qputenv("XDG_CONFIG_HOME", ConfigHome.path().toLocal8Bit());
+            Config = TAppConfig::Create<TStopWatchConfig>(
+                true, Options,
+                TAppEnvironment{.Arguments = {QStringLiteral("-nrc"), QStringLiteral("-nwc")}});
+        }
+        Form = std::make_unique<TWatchMainForm>(Options, *Config, Clock);
         // The test drives the ticks with the fake clock.
         Form->findChild<QTimer *>(QStringLiteral("MainTimer"))->stop();
         Form->show();
@@ -125,6 +136,8 @@ public:
 
     FakeClock Clock;
     TStopWatchOptions Options;
+    QTemporaryDir ConfigHome;
+    std::unique_ptr<TStopWatchConfig> Config;
     std::unique_ptr<TWatchMainForm> Form;
     QStringList ErrorMessages;
 };
