@@ -468,9 +468,11 @@ TEST_F(MainFormTest, AboutBoxShowsTheProgramsTexts)
 TEST_F(MainFormTest, MinimiseAndExit)
 {
     Press(Qt::Key_Escape, Qt::ShiftModifier);
-    EXPECT_TRUE(Form->isMinimized());
+    EXPECT_TRUE(Form->isMinimized() || !Form->isVisible())
+        << "minimised, or hidden into the tray where there is one";
     Action("aRestore")->trigger();
     EXPECT_FALSE(Form->isMinimized());
+    EXPECT_TRUE(Form->isVisible());
 
     QSignalSpy closed(Form.get(), &TWatchMainForm::Closed);
     Action("aExit")->trigger();
