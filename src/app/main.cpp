@@ -1,3 +1,4 @@
+#include "TerminationSignals.h"
 #include "config/InfoOptions.h"
 #include "config/StopWatchConfig.h"
 #include "options/StopWatchOptions.h"
@@ -67,6 +68,8 @@ int main(int argc, char **argv)
     QObject::connect(
         &mainForm, &TWatchMainForm::Closed, application.get(), [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
+    // "kill", the end of the session or Ctrl+C close the window in order.
+    const TTerminationSignals terminationSignals([&mainForm] { mainForm.close(); });
     mainForm.show();
     return application->exec();
 }
