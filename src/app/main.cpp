@@ -63,8 +63,12 @@ int main(int argc, char **argv)
 
     const SystemClock clock(CreateLastInputSource());
     TWatchMainForm mainForm(options, *config, clock);
+    // Global hot keys and the remote control, once the window is built.
+    mainForm.ConnectDesktop();
     // The program ends when the main window closes, also when it was hidden
-    // in the tray at the time.
+    // in the tray at the time, and only then: a dialog closed while the
+    // window is in the tray does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(
         &mainForm, &TWatchMainForm::Closed, application.get(), [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);

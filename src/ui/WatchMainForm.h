@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/StopWatchTypes.h"
+#include "platform/IGlobalHotkeys.h"
+#include "platform/IRemoteControl.h"
 #include "platform/IRemoteTarget.h"
 #include "ui/FormStateStore.h"
 
@@ -123,6 +125,15 @@ public:
     bool InApplicationStartup() const { return FInApplicationStartup; }
 
     // --- Remote control, hot keys, tray (WatchMainFormRemote.cpp) --------
+
+    // Connects the built window to the desktop: the global hot keys of the
+    // options (X11) and the remote control other programs drive it by (the
+    // session bus). main() calls it once; a window never connected (as in
+    // most tests) has neither.
+    void ConnectDesktop();
+    // Releases the hot keys held so far and registers the options' hot keys
+    // with this service (tests give a fake one).
+    void UseGlobalHotkeys(std::unique_ptr<IGlobalHotkeys> hotkeys);
 
     // IRemoteTarget: the commands and queries of other programs.
     void Command(quint32 command, quint32 argument) override;
@@ -328,4 +339,10 @@ private:
     QMenu *menuTray = nullptr;
     QMenu *menuTimer = nullptr;
     QMenu *menuMode = nullptr;
+
+    // Desktop connections (WatchMainFormRemote.cpp). The remote control is
+    // the last member, so that it goes first: other programs lose the
+    // window before anything else of it is taken down.
+    std::unique_ptr<IGlobalHotkeys> FHotkeys;
+    std::unique_ptr<IRemoteControl> FRemote;
 };

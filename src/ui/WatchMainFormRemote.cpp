@@ -1,56 +1,191 @@
 // Remote control, global hot keys, the tray icon's clicks and minimising.
-//
-// The bodies here are the first, minimal ones: the remote commands and
-// queries, the hot-key registration and minimising into the tray are still
-// to be filled in. The window calls them at the points where they belong.
 
+#include "core/StopWatch.h"
+#include "options/StopWatchOptions.h"
+#include "platform/PlatformFactory.h"
+#include "platform/RemoteAnswers.h"
 #include "platform/RemoteProtocol.h"
+#include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
-// IRemoteTarget::Command: start, pause, resume, stop (no question), exit,
-// toggle, start from a second count, set the direction. Nothing yet.
+#include <QMenu>
+
+using namespace RemoteProtocol;
+
+namespace {
+
+// The ids under which the two hot keys are registered (never 0).
+constexpr int HotkeyActivateId = 1;
+constexpr int HotkeyPauseResumeId = 2;
+
+// Minimising hides the window into the tray only where there is a tray to
+// bring it back from; elsewhere it stays an ordinary minimised window.
+bool MinimizesToTray(const TStopWatchOptions &options)
+{
+    return options.GetMinimizeToTray() && TTrayIconController::Available();
+}
+
+} // namespace
+
+// --- Connecting to the desktop ----------------------------------------------
+
+void TWatchMainForm::ConnectDesktop()
+{
+    UseGlobalHotkeys(CreateGlobalHotkeys());
+    FRemote = CreateRemoteControl(*this);
+}
+
+void TWatchMainForm::UseGlobalHotkeys(std::unique_ptr<IGlobalHotkeys> hotkeys)
+{
+    UnregisterHotkeys();
+    FHotkeys = std::move(hotkeys);
+    if (!FHotkeys)
+        return;
+    connect(FHotkeys.get(), &IGlobalHotkeys::HotkeyPressed, this,
+            [this](int id) { RunGuarded([this, id] { HotkeyPressed(id); }); });
+    RegisterHotkeys();
+}
+
+// --- Remote control ---------------------------------------------------------
+
+// IRemoteTarget::Command. Each command ends in the timer command a user
+// would give; one that does not fit the timer's state does nothing. An
+// error (the engine refusing a count-down from zero) is shown in the
+// standard error box, and the caller's answer waits until it is closed.
 void TWatchMainForm::Command(quint32 command, quint32 argument)
 {
-    Q_UNUSED(command);
-    Q_UNUSED(argument);
+    if (!FStopWatch)
+        return; // the window is being taken down
+    RunGuarded([this, command, argument] {
+        switch (command) {
+        case rcStart:
+            StopWatchStart(nullptr);
+            break;
+        case rcPause:
+            StopWatchPause();
+            break;
+        case rcResume:
+            StopWatchResume();
+            break;
+        case rcStop:
+            StopWatchStop(false); // never asks, whatever PromptToStop says
+            break;
+        case rcExit:
+            close();
+            break;
+        case rcToggle:
+            // A suspended count is paused, as the pause/resume hot key does.
+            if (GetCurStopWatch().CanStart())
+                StopWatchStart(nullptr);
+            else
+                StopWatchTogglePause();
+            break;
+        case rcStartFrom:
+            StopWatchStartFrom(argument);
+            break;
+        case rcSetDirection: {
+            TStopWatchMode mode = tmCountUp;
+            if (RemoteDirectionToMode(argument, mode))
+                SetTimerMode(mode); // only while the timer is idle
+            break;
+        }
+        default:
+            break;
+        }
+    });
 }
 
-// IRemoteTarget::Query: state, value, direction. Nothing answered yet.
+// IRemoteTarget::Query: the state, the value in seconds, the direction (of
+// the count in progress, or the one selected for the next start).
 quint32 TWatchMainForm::Query(quint32 query)
 {
-    Q_UNUSED(query);
-    return RemoteProtocol::AnswerNoQuery;
+    if (!FStopWatch)
+        return AnswerNoQuery;
+    const TStopWatch &watch = GetCurStopWatch();
+    switch (query) {
+    case rqState:
+        return RemoteStateAnswer(watch.GetState());
+    case rqValue:
+        return watch.GetValueAsSeconds();
+    case rqDirection:
+        return RemoteDirectionAnswer(watch.GetState() != wsIdle ? watch.GetMode() : GetTimerMode());
+    default:
+        return AnswerNoQuery;
+    }
 }
 
-// Creation step 8: registers the activate and pause/resume hot keys when
-// the option UseHotkeys is on, into FHotkeyActivate and FHotkeyPauseResume.
-void TWatchMainForm::RegisterHotkeys() {}
+// --- Hot keys ---------------------------------------------------------------
 
-// In FormDestroy: releases the hot keys registered above.
+// Creation step 8 (and again when the hot keys are connected): registers
+// the activate and pause/resume hot keys when the option UseHotkeys is on.
+// A combination that cannot be had (another program or instance holds it,
+// the key text names no bare key) stays unregistered, silently; its field
+// stays 0.
+void TWatchMainForm::RegisterHotkeys()
+{
+    if (!FHotkeys || !FOptions.GetUseHotkeys())
+        return;
+    const auto registerOne = [this](int id, const QString &keyText, TModifierKeys modifiers) {
+        if (keyText.isEmpty())
+            return 0;
+        return FHotkeys->RegisterKeyText(id, keyText, HotkeyModifiersFromOptions(modifiers)) ? id
+                                                                                             : 0;
+    };
+    FHotkeyActivate = registerOne(HotkeyActivateId, FOptions.GetHotkeyActivateKey(),
+                                  FOptions.GetHotkeyActivateModifier());
+    FHotkeyPauseResume = registerOne(HotkeyPauseResumeId, FOptions.GetHotkeyPauseResumeKey(),
+                                     FOptions.GetHotkeyPauseResumeModifier());
+}
+
+// In FormDestroy, and before other hot keys are connected: releases what
+// RegisterHotkeys registered.
 void TWatchMainForm::UnregisterHotkeys()
 {
+    if (FHotkeys) {
+        if (FHotkeyActivate != 0)
+            FHotkeys->Unregister(FHotkeyActivate);
+        if (FHotkeyPauseResume != 0)
+            FHotkeys->Unregister(FHotkeyPauseResume);
+    }
     FHotkeyActivate = 0;
     FHotkeyPauseResume = 0;
 }
 
-// A registered hot key was pressed: FHotkeyActivate restores the window,
-// FHotkeyPauseResume toggles pause.
+// A registered hot key was pressed: the activate key brings the window
+// back, the pause/resume key pauses a running or suspended count and
+// resumes a paused one.
 void TWatchMainForm::HotkeyPressed(int id)
 {
-    Q_UNUSED(id);
+    if (id == 0)
+        return;
+    if (id == FHotkeyActivate)
+        RestoreApplication();
+    else if (id == FHotkeyPauseResume)
+        StopWatchTogglePause();
 }
 
-// aMinimize, a start with MinimizeOnStart: for now the window is minimised
-// to the task bar; hiding it into the tray comes with the tray behaviour.
+// --- Tray and minimising ----------------------------------------------------
+
+// aMinimize, a start with MinimizeOnStart: the window goes into the tray,
+// leaving neither window nor task-bar button; without a tray it is
+// minimised as usual.
 void TWatchMainForm::MinimizeApplication()
 {
-    showMinimized();
+    if (MinimizesToTray(FOptions))
+        hide();
+    else
+        showMinimized();
 }
 
-// aRestore, a click on the tray icon, the activate hot key.
+// aRestore, a click on the tray icon, the activate hot key: the window
+// comes back in its normal state, in front, with the focus. Nothing while
+// the tray menu is open.
 void TWatchMainForm::RestoreApplication()
 {
-    showNormal();
+    if (menuTray && menuTray->isVisible())
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
 }
@@ -61,5 +196,18 @@ void TWatchMainForm::TrayIconClicked()
     RestoreApplication();
 }
 
-// The window's own minimise box was used (the window is minimised now).
-void TWatchMainForm::WindowMinimized() {}
+// The window has been minimised (its minimise box, the window manager):
+// into the tray, where there is one. The window is hidden once the
+// minimising has been handled, not inside it.
+void TWatchMainForm::WindowMinimized()
+{
+    if (!MinimizesToTray(FOptions))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isMinimized() && isVisible())
+                hide();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,584 @@
+// The real program driven from outside: commands and queries on the session
+// bus with dbus-send and vazivazorctl, two instances told apart by their id,
+// the exit command with its resume file, global hot keys pressed with
+// xdotool, idle suspension, the tray icon, and bad input on the bus.
+
+#include "ProgramFiles.h"
+#include "RemoteTools.h"
+#include "RunningApp.h"
+#include "TestHome.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace ProgramFiles;
+using namespace RemoteTools;
+
+namespace {
+
+const QString MainWindowClass = QStringLiteral("ZEVivoRovoz10Idare");
+const QString ServiceName = QStringLiteral("com.mirrowen.VaziVazor");
+const QString ObjectPath = QStringLiteral("/com/mirrowen/VaziVazor");
+const QString UnknownMethod = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
+// What Query gives when no answer came (a failed call).
+constexpr quint32 NoAnswer = 0xDEADBEEFu;
+
+enum : quint32
+{
+    Idle = 1,
+    Running = 2,
+    Paused = 3,
+    Suspended = 4,
+};
+
+QString U32(quint32 value)
+{
+    return QStringLiteral("uint32:") + QString::number(value);
+}
+
+// One running program and the bus name that reaches it alone.
+struct TInstance
+{
+    std::unique_ptr<TRunningApp> App;
+    QString BusName; // com.mirrowen.VaziVazor.pid<PID>
+
+    quint32 Window() const { return App->MainWindow(); }
+};
+
+class RemoteE2eTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") ||
+            qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            GTEST_SKIP() << "needs an X display and a session bus: run inside "
+                            "scripts/run-in-desktop.sh";
+        ASSERT_TRUE(QFileInfo::exists(TRunningApp::BinaryPath())) << "no program binary";
+        ASSERT_TRUE(QFileInfo::exists(CtlPath())) << "no vazivazorctl";
+        ASSERT_TRUE(FHome.IsValid());
+    }
+
+    // Starts the program and waits until its window is up and its own bus
+    // name answers.
+    TInstance Launch(const QStringList &arguments = {})
+    {
+        TInstance instance;
+        instance.App = std::make_unique<TRunningApp>(FHome, arguments);
+        EXPECT_TRUE(instance.App->Started());
+        if (!instance.App->Started() || instance.App->WaitForMainWindow() == 0) {
+            ADD_FAILURE() << "the main window did not appear";
+            return instance;
+        }
+        const qint64 pid = WindowPid(instance.Window());
+        EXPECT_NE(pid, 0);
+        instance.BusName = ServiceName + QStringLiteral(".pid") + QString::number(pid);
+        EXPECT_TRUE(
+            instance.App->WaitUntil([&] { return Query(instance.BusName, 1) != NoAnswer; }, 10000))
+            << "no answer on " << instance.BusName.toStdString();
+        return instance;
+    }
+
+    static quint32 Query(const QString &dest, quint32 query)
+    {
+        const TToolRun run = DBusSend(dest, QStringLiteral("Query"), {U32(query)});
+        quint32 value = 0;
+        if (!run.Finished || run.ExitCode != 0 || !ReplyNumber(run.Output, value))
+            return NoAnswer;
+        return value;
+    }
+    static quint32 Query(const TInstance &instance, quint32 query)
+    {
+        return Query(instance.BusName, query);
+    }
+
+    // A command with dbus-send; true when its answer (always 0) came.
+    static bool Command(const QString &dest, quint32 command, quint32 argument = 0)
+    {
+        const TToolRun run =
+            DBusSend(dest, QStringLiteral("Command"), {U32(command), U32(argument)});
+        quint32 value = 1;
+        return run.Finished && run.ExitCode == 0 && ReplyNumber(run.Output, value) && value == 0;
+    }
+    static bool Command(const TInstance &instance, quint32 command, quint32 argument = 0)
+    {
+        return Command(instance.BusName, command, argument);
+    }
+
+    static bool WaitForState(const TInstance &instance, quint32 state, int timeoutMs = 10000)
+    {
+        return instance.App->WaitUntil([&] { return Query(instance, 1) == state; }, timeoutMs);
+    }
+
+    // vazivazorctl's output; its exit status into status.
+    static QString CtlOutput(const QStringList &arguments, int *status = nullptr)
+    {
+        const TToolRun run = Ctl(arguments);
+        if (status)
+            *status = run.Finished ? run.ExitCode : -1;
+        return run.Output;
+    }
+
+    static bool PressKeys(const QString &keys) { return RunXdotool({QStringLiteral("key"), keys}); }
+
+    static bool WaitViewable(const TInstance &instance, bool viewable, int timeoutMs = 10000)
+    {
+        return instance.App->WaitUntil([&] { return IsViewable(instance.Window()) == viewable; },
+                                       timeoutMs);
+    }
+
+    // Shift+Esc in the window (aMinimize): into the tray.
+    static bool MinimizeWithKeys(const TInstance &instance)
+    {
+        return instance.App->SendKeys(instance.Window(), {QStringLiteral("shift+Escape")}) &&
+               WaitViewable(instance, false);
+    }
+
+    TTestHome FHome;
+};
+
+} // namespace
+
+// --- Commands and queries ---------------------------------------------------
+
+TEST_F(RemoteE2eTest, QueriesFollowTheCommandsOnTheSessionBus)
+{
+    const TInstance app = Launch();
+    ASSERT_NE(app.Window(), 0u);
+
+    // Found by its window class, as other tools find it.
+    QString found;
+    ASSERT_TRUE(
+        RunXdotool({QStringLiteral("search"), QStringLiteral("--class"), MainWindowClass}, &found));
+    EXPECT_TRUE(found.split(QLatin1Char('\n')).contains(QString::number(app.Window())));
+
+    // The very call a user would type.
+    const TToolRun idle = DBusSend(ServiceName, QStringLiteral("Query"), {U32(1)});
+    EXPECT_EQ(idle.ExitCode, 0) << idle.Errors.toStdString();
+    EXPECT_TRUE(idle.Output.endsWith(QStringLiteral("uint32 1"))) << idle.Output.toStdString();
+
+    struct TStep
+    {
+        const char *Name;
+        quint32 Command;
+        quint32 State;
+    };
+    for (const TStep &step : {TStep{"start", 1, Running}, TStep{"pause", 2, Paused},
+                              TStep{"resume", 3, Running}, TStep{"stop", 4, Idle}}) {
+        EXPECT_TRUE(Command(ServiceName, step.Command)) << step.Name;
+        EXPECT_EQ(Query(ServiceName, 1), step.State) << step.Name;
+    }
+    EXPECT_TRUE(app.App->WaitForMainTitle(QStringLiteral("(Idle) Mirrowen VaziVazor")));
+
+    EXPECT_TRUE(Command(ServiceName, 7, 90));
+    const quint32 value = Query(ServiceName, 2);
+    EXPECT_TRUE(value == 90 || value == 91) << value << " (a second may just have passed)";
+    EXPECT_EQ(Query(ServiceName, 3), 1u);
+    EXPECT_TRUE(Command(ServiceName, 4));
+
+    EXPECT_TRUE(Command(ServiceName, 8, 2));
+    EXPECT_EQ(Query(ServiceName, 3), 2u) << "idle: the direction of the next start";
+    EXPECT_TRUE(Command(ServiceName, 8, 1));
+
+    for (const quint32 state : {Running, Paused, Running, Paused}) {
+        EXPECT_TRUE(Command(ServiceName, 6));
+        EXPECT_EQ(Query(ServiceName, 1), state) << "toggle";
+    }
+    EXPECT_TRUE(app.App->WaitForMainTitle(QStringLiteral("(Paused) Mirrowen VaziVazor")));
+}
+
+TEST_F(RemoteE2eTest, VazivazorctlDrivesTwoInstancesToldApartByTheirId)
+{
+    const TInstance tea = Launch({QStringLiteral("-id:Tea")});
+    const TInstance coffee = Launch({QStringLiteral("-id:Coffee")});
+    ASSERT_NE(tea.Window(), 0u);
+    ASSERT_NE(coffee.Window(), 0u);
+    EXPECT_TRUE(tea.App->MainWindowTitle().endsWith(QStringLiteral(") Tea")));
+
+    const QStringList list = CtlOutput({QStringLiteral("list")}).split(QLatin1Char('\n'));
+    ASSERT_EQ(list.size(), 2) << list.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(list[0].endsWith(QStringLiteral("\tidle\tTea")) ||
+                list[1].endsWith(QStringLiteral("\tidle\tTea")));
+    EXPECT_TRUE(list[0].endsWith(QStringLiteral("\tidle\tCoffee")) ||
+                list[1].endsWith(QStringLiteral("\tidle\tCoffee")));
+
+    int status = 0;
+    CtlOutput({QStringLiteral("state")}, &status);
+    EXPECT_EQ(status, 4) << "two instances and none chosen";
+    CtlOutput({QStringLiteral("--id"), QStringLiteral("Nobody"), QStringLiteral("state")}, &status);
+    EXPECT_EQ(status, 3);
+
+    const auto TeaCmd = [](const QString &command) {
+        return QStringList{QStringLiteral("--id"), QStringLiteral("Tea"), command};
+    };
+    const auto CoffeeCmd = [](const QStringList &command) {
+        return QStringList{QStringLiteral("--id"), QStringLiteral("Coffee")} + command;
+    };
+
+    // The state sequence on one instance; the other one stays idle.
+    struct TStep
+    {
+        const char *Command;
+        const char *State;
+    };
+    for (const TStep &step :
+         {TStep{"start", "running"}, TStep{"pause", "paused"}, TStep{"resume", "running"},
+          TStep{"toggle", "paused"}, TStep{"toggle", "running"}, TStep{"stop", "idle"}}) {
+        CtlOutput(TeaCmd(QString::fromLatin1(step.Command)), &status);
+        EXPECT_EQ(status, 0) << step.Command;
+        EXPECT_EQ(CtlOutput(TeaCmd(QStringLiteral("state"))), QString::fromLatin1(step.State))
+            << step.Command;
+        EXPECT_EQ(CtlOutput(CoffeeCmd({QStringLiteral("state")})), QStringLiteral("idle"));
+    }
+
+    CtlOutput(CoffeeCmd({QStringLiteral("direction"), QStringLiteral("down")}), &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(CtlOutput(CoffeeCmd({QStringLiteral("direction")})), QStringLiteral("down"));
+    EXPECT_EQ(CtlOutput(TeaCmd(QStringLiteral("direction"))), QStringLiteral("up"));
+    CtlOutput(CoffeeCmd({QStringLiteral("start-from"), QStringLiteral("90")}), &status);
+    EXPECT_EQ(status, 0);
+    const quint32 left = CtlOutput(CoffeeCmd({QStringLiteral("value")})).toUInt();
+    EXPECT_TRUE(left == 90 || left == 89) << left;
+    CtlOutput(CoffeeCmd({QStringLiteral("direction"), QStringLiteral("up")}), &status);
+    EXPECT_EQ(CtlOutput(CoffeeCmd({QStringLiteral("direction")})), QStringLiteral("down"))
+        << "a running count keeps its direction";
+
+    // The bus names: each instance's own, its id as a property; the short
+    // name belongs to the first.
+    for (const TInstance *instance : {&tea, &coffee}) {
+        const TToolRun id = RunTool(QStringLiteral("dbus-send"),
+                                    {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                     QStringLiteral("--dest=") + instance->BusName, ObjectPath,
+                                     QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                                     QStringLiteral("string:com.mirrowen.VaziVazor"),
+                                     QStringLiteral("string:TitleID")});
+        EXPECT_TRUE(id.Output.contains(
+            QStringLiteral("string \"%1\"")
+                .arg(instance == &tea ? QStringLiteral("Tea") : QStringLiteral("Coffee"))))
+            << id.Output.toStdString();
+    }
+    EXPECT_EQ(Query(ServiceName, 3), 1u) << "the short name reaches Tea, counting up";
+
+    // Tea leaves; the short name passes to Coffee.
+    CtlOutput(TeaCmd(QStringLiteral("exit")), &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(tea.App->WaitForExit());
+    EXPECT_TRUE(coffee.App->WaitUntil([] { return Query(ServiceName, 3) == 2; }, 10000));
+    EXPECT_EQ(CtlOutput({QStringLiteral("state")}), QStringLiteral("running"));
+}
+
+TEST_F(RemoteE2eTest, ExitClosesInOrderAndWritesTheResumeFile)
+{
+    const QString resumeFile = ResumeFile(FHome);
+    {
+        const TInstance app = Launch();
+        ASSERT_NE(app.Window(), 0u);
+        ASSERT_TRUE(Command(app, 7, 120));
+        // The first running tick writes the file; the pause is only in the
+        // one the close writes.
+        ASSERT_TRUE(app.App->WaitUntil(
+            [&] {
+                return ReadResumeFile(resumeFile).value(QLatin1Char('W')) == QStringLiteral("R");
+            },
+            10000));
+        ASSERT_TRUE(Command(app, 2));
+        const TToolRun exit = DBusSend(ServiceName, QStringLiteral("Command"), {U32(5), U32(0)});
+        EXPECT_EQ(exit.ExitCode, 0) << "answered before the program ends";
+        ASSERT_TRUE(app.App->WaitForExit());
+        EXPECT_FALSE(app.App->CrashedOrKilled());
+        EXPECT_EQ(app.App->ExitCode(), 0);
+    }
+    const QMap<QChar, QString> saved = ReadResumeFile(resumeFile);
+    EXPECT_EQ(saved.value(QLatin1Char('W')), QStringLiteral("P"));
+    EXPECT_EQ(saved.value(QLatin1Char('M')), QStringLiteral("U"));
+    const quint32 seconds = saved.value(QLatin1Char('S')).toUInt();
+    EXPECT_TRUE(seconds >= 120 && seconds < 130) << seconds;
+
+    // An idle timer leaves no resume file behind.
+    ASSERT_TRUE(QFile::remove(resumeFile));
+    const TInstance again = Launch();
+    ASSERT_TRUE(Command(again, 1));
+    ASSERT_TRUE(Command(again, 4));
+    int status = 0;
+    CtlOutput({QStringLiteral("exit")}, &status);
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(again.App->WaitForExit());
+    EXPECT_EQ(again.App->ExitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(resumeFile));
+}
+
+// --- Hot keys ---------------------------------------------------------------
+
+TEST_F(RemoteE2eTest, HotkeysWorkFromAnyWindowAndOnlyForTheInstanceThatHoldsThem)
+{
+    const TInstance first = Launch({QStringLiteral("-id:First")});
+    const TInstance second = Launch({QStringLiteral("-id:Second")});
+    ASSERT_NE(first.Window(), 0u);
+    ASSERT_NE(second.Window(), 0u);
+    ASSERT_TRUE(Command(first, 1));
+    ASSERT_TRUE(Command(second, 1));
+
+    // The second instance has the focus; it could not take the keys the
+    // first one holds, so the keys work the first one only.
+    ASSERT_TRUE(RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                            QString::number(second.Window())}));
+    ASSERT_TRUE(PressKeys(QStringLiteral("shift+super+F9")));
+    EXPECT_TRUE(WaitForState(first, Paused));
+    EXPECT_EQ(Query(second, 1), Running);
+    ASSERT_TRUE(PressKeys(QStringLiteral("shift+super+F9")));
+    EXPECT_TRUE(WaitForState(first, Running));
+    EXPECT_EQ(Query(second, 1), Running);
+
+    // Super+F9 brings the first window back from the tray, with the focus.
+    ASSERT_TRUE(MinimizeWithKeys(first));
+    ASSERT_TRUE(PressKeys(QStringLiteral("super+F9")));
+    EXPECT_TRUE(WaitViewable(first, true));
+    EXPECT_TRUE(first.App->WaitUntil([&] { return FocusedWindow() == first.Window(); }, 5000));
+    EXPECT_TRUE(IsViewable(second.Window()));
+}
+
+// --- Idle suspension --------------------------------------------------------
+
+struct TIdleCase
+{
+    const char *Name;
+    const char *AutoResume; // SuspendOnIdleAutoResume
+    quint32 WhileAway;
+    quint32 AfterInput;
+};
+
+void PrintTo(const TIdleCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+class RemoteIdleE2eTest : public RemoteE2eTest, public ::testing::WithParamInterface<TIdleCase>
+{
+};
+
+TEST_P(RemoteIdleE2eTest, NoInputForTheTimeoutAndTheUsersReturn)
+{
+    const TIdleCase &row = GetParam();
+    ASSERT_TRUE(WriteOptions(
+        FHome, {{QStringLiteral("SuspendOnIdle"), QStringLiteral("True")},
+                {QStringLiteral("SuspendOnIdleTimeout"), QStringLiteral("2")},
+                {QStringLiteral("SuspendOnIdleAutoResume"), QString::fromLatin1(row.AutoResume)}}));
+    const TInstance app = Launch();
+    ASSERT_NE(app.Window(), 0u);
+    // The user is at the desk when the count starts ...
+    ASSERT_TRUE(
+        RunXdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("300")}));
+    ASSERT_TRUE(Command(app, 1));
+    EXPECT_EQ(Query(app, 1), Running);
+    // ... and then touches neither keyboard nor mouse: only bus calls from
+    // here on.
+    EXPECT_TRUE(WaitForState(app, row.WhileAway, 15000));
+
+    ASSERT_TRUE(
+        RunXdotool({QStringLiteral("mousemove"), QStringLiteral("200"), QStringLiteral("300")}));
+    ASSERT_TRUE(RunXdotool(
+        {QStringLiteral("mousemove_relative"), QStringLiteral("5"), QStringLiteral("5")}));
+    if (row.AfterInput == Running) {
+        EXPECT_TRUE(WaitForState(app, Running, 5000)) << "resumed by the user's return";
+    } else {
+        // A paused count waits for the user's own resume.
+        EXPECT_FALSE(app.App->WaitUntil([&] { return Query(app, 1) != row.AfterInput; }, 1500));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteIdleE2eTest,
+    ::testing::Values(TIdleCase{"SuspendsAndResumes", "True", Suspended, Running},
+                      TIdleCase{"PausesAndWaits", "False", Paused, Paused}),
+    [](const ::testing::TestParamInfo<TIdleCase> &row) { return row.param.Name; });
+
+// --- Tray -------------------------------------------------------------------
+
+class RemoteTrayE2eTest : public RemoteE2eTest
+{
+protected:
+    void SetUp() override
+    {
+        RemoteE2eTest::SetUp();
+        if (IsSkipped())
+            return;
+        if (!RunXdotool(
+                {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")}))
+            GTEST_SKIP() << "needs the tray host trayer (scripts/run-in-desktop.sh)";
+    }
+
+    // The program's icon in the tray: a small window of its own docked
+    // in the tray host.
+    static quint32 WaitForTrayIcon(const TInstance &instance)
+    {
+        const qint64 pid = WindowPid(instance.Window());
+        quint32 icon = 0;
+        instance.App->WaitUntil(
+            [&] {
+                for (const quint32 window : WindowsOf(pid, MainWindowClass)) {
+                    int x = 0, y = 0, width = 0, height = 0;
+                    if (window != instance.Window() &&
+                        WindowGeometry(window, x, y, width, height) && width <= 64 &&
+                        height <= 64 && width > 0) {
+                        icon = window;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        return icon;
+    }
+
+    static bool ClickOn(quint32 window, int button)
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+        return WindowGeometry(window, x, y, width, height) &&
+               RunXdotool({QStringLiteral("mousemove"), QString::number(x + width / 2),
+                           QString::number(y + height / 2), QStringLiteral("click"),
+                           QString::number(button)});
+    }
+};
+
+TEST_F(RemoteTrayE2eTest, MinimizedIntoTheTrayAndBackByItsIconAndItsMenu)
+{
+    const TInstance app = Launch();
+    ASSERT_NE(app.Window(), 0u);
+    const quint32 icon = WaitForTrayIcon(app);
+    ASSERT_NE(icon, 0u) << "no tray icon docked";
+
+    // Shift+Esc hides the window: only the tray icon is left.
+    ASSERT_TRUE(MinimizeWithKeys(app));
+    EXPECT_TRUE(IsViewable(icon));
+
+    // A left click on the icon brings the window back with the focus.
+    ASSERT_TRUE(ClickOn(icon, 1));
+    EXPECT_TRUE(WaitViewable(app, true));
+    EXPECT_TRUE(app.App->WaitUntil([&] { return FocusedWindow() == app.Window(); }, 5000));
+
+    // A right click opens the tray menu; its "R&estore" item brings the
+    // window back.
+    ASSERT_TRUE(MinimizeWithKeys(app));
+    const qint64 pid = WindowPid(icon);
+    const qsizetype before = WindowsOf(pid, MainWindowClass).size();
+    ASSERT_TRUE(ClickOn(icon, 3));
+    ASSERT_TRUE(
+        app.App->WaitUntil([&] { return WindowsOf(pid, MainWindowClass).size() > before; }, 5000))
+        << "the tray menu did not open";
+    ASSERT_TRUE(PressKeys(QStringLiteral("e")));
+    EXPECT_TRUE(WaitViewable(app, true));
+}
+
+// An error shown while the window is in the tray: the caller's answer
+// waits for the box, and the program goes on after the box is closed (it
+// ends only when its window closes).
+TEST_F(RemoteTrayE2eTest, ErrorBoxWhileInTheTrayLeavesTheProgramRunning)
+{
+    const TInstance app = Launch();
+    ASSERT_NE(app.Window(), 0u);
+    ASSERT_TRUE(MinimizeWithKeys(app));
+
+    // Counting down from zero: the engine refuses the start.
+    ASSERT_TRUE(Command(app, 8, 2));
+    QProcess caller;
+    caller.start(QStringLiteral("dbus-send"),
+                 {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                  QStringLiteral("--dest=") + app.BusName, ObjectPath,
+                  QStringLiteral("com.mirrowen.VaziVazor.Command"), U32(7), U32(0)});
+    ASSERT_TRUE(caller.waitForStarted());
+    const quint32 box = app.App->WaitForWindowTitled(QStringLiteral("^Mirrowen VaziVazor$"));
+    ASSERT_NE(box, 0u) << "no error box";
+    EXPECT_EQ(caller.state(), QProcess::Running) << "answered before the box was closed";
+    EXPECT_EQ(Query(app, 1), Idle) << "queries are answered while the box is open";
+
+    ASSERT_TRUE(app.App->SendKeys(box, {QStringLiteral("Return")}));
+    ASSERT_TRUE(caller.waitForFinished(10000));
+    EXPECT_EQ(caller.exitCode(), 0);
+    EXPECT_TRUE(
+        QString::fromUtf8(caller.readAllStandardOutput()).contains(U32(0).replace(':', ' ')));
+
+    EXPECT_TRUE(app.App->IsRunning());
+    EXPECT_EQ(Query(app, 1), Idle);
+    EXPECT_FALSE(IsViewable(app.Window())) << "still in the tray";
+    ASSERT_TRUE(Command(app, 7, 30));
+    EXPECT_EQ(Query(app, 1), Running);
+    ASSERT_TRUE(Command(app, 5));
+    EXPECT_TRUE(app.App->WaitForExit());
+    EXPECT_EQ(app.App->ExitCode(), 0);
+}
+
+// --- Bad input --------------------------------------------------------------
+
+TEST_F(RemoteE2eTest, BadInputOnTheBusIsAnsweredAndTheProgramCarriesOn)
+{
+    const TInstance app = Launch();
+    ASSERT_NE(app.Window(), 0u);
+
+    // Unknown numbers and out-of-range arguments: nothing happens.
+    for (const quint32 command : {0u, 9u, 99u, 0xFFFFFFFFu})
+        EXPECT_TRUE(Command(app, command, 0xFFFFFFFFu)) << command;
+    EXPECT_TRUE(Command(app, 8, 0xFFFFFFFFu));
+    EXPECT_TRUE(Command(app, 8, 0));
+    for (const quint32 query : {0u, 4u, 0xFFFFFFFFu})
+        EXPECT_EQ(Query(app, query), 0u) << query;
+    EXPECT_EQ(Query(app, 1), Idle);
+    EXPECT_EQ(Query(app, 3), 1u);
+
+    // The largest start value counts down from where it was put.
+    EXPECT_TRUE(Command(app, 8, 2));
+    EXPECT_TRUE(Command(app, 7, 0xFFFFFFFFu));
+    const quint32 left = Query(app, 2);
+    EXPECT_TRUE(left == 0xFFFFFFFFu || left == 0xFFFFFFFEu) << left;
+    EXPECT_TRUE(Command(app, 4));
+    EXPECT_TRUE(Command(app, 8, 1)); // count up again: a start asks for nothing
+
+    // Wrong argument types or counts: a D-Bus error, nothing run.
+    const QList<QPair<QString, QStringList>> wrongCalls = {
+        {QStringLiteral("Command"), {QStringLiteral("string:1"), U32(0)}},
+        {QStringLiteral("Command"), {QStringLiteral("int32:1"), QStringLiteral("int32:0")}},
+        {QStringLiteral("Command"), {U32(1)}},
+        {QStringLiteral("Command"), {U32(1), U32(0), U32(0)}},
+        {QStringLiteral("Query"), {}},
+        {QStringLiteral("Query"), {QStringLiteral("uint64:1")}},
+        {QStringLiteral("Query"), {QStringLiteral("string:state")}},
+        {QStringLiteral("Start"), {}},
+    };
+    for (const auto &[method, arguments] : wrongCalls) {
+        const TToolRun run = DBusSend(app.BusName, method, arguments);
+        EXPECT_NE(run.ExitCode, 0) << method.toStdString();
+        EXPECT_TRUE(run.Errors.contains(UnknownMethod))
+            << method.toStdString() << ": " << run.Errors.toStdString();
+    }
+    EXPECT_EQ(Query(app, 1), Idle) << "no wrong call started the timer";
+
+    // A flood of 10,000 queries in flight at once: every one answered.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.isConnected());
+    QList<QDBusPendingCall> calls;
+    calls.reserve(10000);
+    for (int i = 0; i < 10000; ++i) {
+        QDBusMessage call = QDBusMessage::createMethodCall(app.BusName, ObjectPath, ServiceName,
+                                                           QStringLiteral("Query"));
+        call << 1u;
+        calls << bus.asyncCall(call, 60000);
+    }
+    int answered = 0;
+    for (QDBusPendingCall &call : calls) {
+        QDBusPendingReply<uint> reply = call;
+        reply.waitForFinished();
+        if (reply.isValid() && reply.value() == Idle)
+            ++answered;
+    }
+    EXPECT_EQ(answered, 10000);
+
+    EXPECT_TRUE(Command(app, 1));
+    EXPECT_EQ(Query(app, 1), Running) << "still answering after the flood";
+    EXPECT_TRUE(app.App->IsRunning());
+}
