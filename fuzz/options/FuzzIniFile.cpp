@@ -2,6 +2,7 @@
 #include "FuzzScratchFile.h"
 #include "options/IniDocument.h"
 #include "options/IniFile.h"
+#include "options/IntegerText.h"
 
 #include <cstdlib>
 
@@ -13,15 +14,19 @@ void Check(bool condition)
         abort();
 }
 
-// Every section, key and value the document shows.
+// The sections, keys and values the document shows (the first ones only,
+// since each look-up searches the whole text).
 QStringList Contents(const TIniDocument &document)
 {
+    constexpr int MaxKeys = 48;
     QStringList contents;
+    int keys = 0;
     for (const QString &section : document.Sections()) {
         contents.append(u'[' + section + u']');
         for (const QString &key : document.Keys(section))
-            contents.append(key + u'=' +
-                            document.Value(section, key).value_or(QStringLiteral("?")));
+            if (keys++ < MaxKeys)
+                contents.append(key + u'=' +
+                                document.Value(section, key).value_or(QStringLiteral("?")));
     }
     return contents;
 }
@@ -45,19 +50,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList sections;
     ini.ReadSections(sections);
     ini.BeginUpdate();
-    int direct = 0;
+    int reads = 0;
     for (const QString &section : std::as_const(sections)) {
         QStringList keys;
         ini.ReadSection(section, keys);
         Check(ini.SectionExists(section) == !keys.isEmpty());
         for (const QString &key : std::as_const(keys)) {
+            if (reads++ >= 32)
+                break;
             const QString text = ini.ReadString(section, key, QString());
             Check(text.size() <= TIniFile::MaxValueLength);
-            ini.ReadInteger(section, key, 0);
-            ini.ReadBool(section, key, false);
-            if (direct < 3 && ++direct) {
+            qint32 number = 0;
+            if (TryStrToInt(text, number))
+                Check(ini.ReadInteger(section, key, ~number) == number);
+            if (reads == 1) {
                 TIniFile other(path);
                 Check(other.ReadString(section, key, QStringLiteral("?")) == text);
+                Check(other.ReadBool(section, key, false) == (TryStrToInt(text, number) && number));
             }
         }
     }

@@ -1,20 +1,26 @@
 // The options loaded from whatever an options file may hold.
+#include "FuzzMemoryIniFile.h"
 #include "FuzzScratchFile.h"
 #include "core/Exceptions.h"
+#include "options/RTTIIniLoadEngine.h"
+#include "options/RTTIIniStoreEngine.h"
 #include "options/StopWatchOptions.h"
 
 #include <cstdlib>
 
 namespace {
 
-QByteArray SavedText(TStopWatchOptions &options, const QString &path)
+QByteArray Stored(TStopWatchOptions &options)
 {
-    QFile::remove(path);
-    options.SaveToFile(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        abort();
-    return file.readAll();
+    TFuzzMemoryIniFile store;
+    TRTTIIniStoreEngine().IniStore(&options, &store, TStopWatchOptions::SectionName());
+    return store.Text();
+}
+
+void Load(TStopWatchOptions &options, const QByteArray &text)
+{
+    TFuzzMemoryIniFile store(text);
+    TRTTIIniLoadEngine().IniLoad(&options, &store, TStopWatchOptions::SectionName());
 }
 
 } // namespace
@@ -31,17 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // A bad element name: the caller resets the options and reports it.
     }
 
-    // Whatever was loaded can be saved and loaded again without an error,
+    // Whatever was loaded can be stored and loaded again without an error,
     // and a second round changes nothing more (a font's size settles its
     // height in the first).
-    const QByteArray first = SavedText(options, path);
     TStopWatchOptions second;
-    second.LoadFromFile(path);
-    const QByteArray secondText = SavedText(second, path);
+    Load(second, Stored(options));
+    const QByteArray secondText = Stored(second);
     TStopWatchOptions third;
-    third.LoadFromFile(path);
-    if (SavedText(third, path) != secondText)
+    Load(third, secondText);
+    if (Stored(third) != secondText)
         abort();
-    (void)first;
     return 0;
 }
