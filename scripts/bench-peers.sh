@@ -191,7 +191,16 @@ main_window() { # pid -> the largest visible window of the program
 start_count() { # name pid
   local w
   case "$1" in
-    vazivazor) echo "started with -start" ;;
+    vazivazor)
+      # -start, and F9 (the start button's key) should the count not run.
+      w=$(main_window "$2")
+      if [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == *"(Running)"* ]]; then
+        echo "started with -start"
+      else
+        xdotool windowfocus --sync "$w" key --window "$w" F9 2>/dev/null || true
+        sleep 0.5
+        echo "-start did not start it; started with F9"
+      fi ;;
     floor) echo "refreshes always" ;;
     gnome-clocks)
       w=$(main_window "$2")
@@ -221,31 +230,39 @@ for p in "${requested[@]}"; do
   if available "$p"; then programs+=("$p"); else echo "$p: not available, left out" >&2; fi
 done
 
-for p in "${programs[@]}"; do
-  echo "== $p: start-up and memory ($runs runs after one warm-up run)" >&2
-  times=() rss_runs=() pss_runs=()
-  for run in $(seq 0 "$runs"); do
+# Start-ups round-robin, so every program meets the same background: the
+# proportional memory depends on which other processes share its libraries.
+declare -A times rss_runs pss_runs failed
+echo "== start-up and memory: $runs rounds after one warm-up round" >&2
+for run in $(seq 0 "$runs"); do
+  for p in "${programs[@]}"; do
+    [[ -z "${failed[$p]:-}" ]] || continue
     launch "$p" startup
     if [[ -n "$STARTUP_MS" ]]; then
       sleep "$settle"
       r=$(memory_kib "$PID" Rss)
       s=$(memory_kib "$PID" Pss)
       if ((run > 0)); then
-        times+=("$STARTUP_MS") rss_runs+=("$r") pss_runs+=("$s")
+        times[$p]+="$STARTUP_MS " rss_runs[$p]+="$r " pss_runs[$p]+="$s "
         echo "$p,startup,$run,$STARTUP_MS,$r,$s,,," >>"$raw"
       fi
     else
-      echo "$p: no window mapped ($(cat "$out/mapwait.out"))" >&2
+      echo "$p: no window mapped ($(cat "$out/mapwait.out")); left out" >&2
+      failed[$p]=1
     fi
     stop_program
-    [[ -n "$STARTUP_MS" ]] || break
   done
-  if ((${#times[@]})); then
-    startup[$p]=$(printf '%s\n' "${times[@]}" | median)
-    rss[$p]=$(printf '%s\n' "${rss_runs[@]}" | median)
-    pss[$p]=$(printf '%s\n' "${pss_runs[@]}" | median)
+done
+for p in "${programs[@]}"; do
+  if [[ -n "${times[$p]:-}" ]]; then
+    startup[$p]=$(tr ' ' '\n' <<<"${times[$p]}" | grep . | median)
+    rss[$p]=$(tr ' ' '\n' <<<"${rss_runs[$p]}" | grep . | median)
+    pss[$p]=$(tr ' ' '\n' <<<"${pss_runs[$p]}" | grep . | median)
   fi
+done
 
+for p in "${programs[@]}"; do
+  [[ -z "${failed[$p]:-}" ]] || continue
   echo "== $p: CPU and context switches over $window s" >&2
   launch "$p" cpu
   if [[ -n "$STARTUP_MS" ]]; then
@@ -259,6 +276,7 @@ for p in "${programs[@]}"; do
       oncpu[$p]=$(awk -v a="$n0" -v b="$n1" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
       ctx[$p]=$((x1 - x0))
       echo "$p,cpu,1,,,,$((c1 - c0)),$((n1 - n0)),${ctx[$p]}" >>"$raw"
+      [[ "$p" != vazivazor ]] || how[$p]+="; at the end: $(xdotool getwindowname "$(main_window "$PID")")"
     else
       echo "$p: ended during the CPU window" >&2
     fi
