@@ -1,0 +1,404 @@
+// The main window joined to a real configuration in a private folder:
+// loading the options, the start-up resume, the periodic resume file, the
+// close, and the starts from a value through the set-value dialog.
+
+#include "MainFormFixture.h"
+#include "config/StopWatchConfig.h"
+#include "core/Exceptions.h"
+#include "core/StopWatchSnapshot.h"
+#include "options/IniFile.h"
+#include "ui/TimerSetForm.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString ResetSentence = QStringLiteral("Configuration settings have been reset to default.");
+const QString ResumeQuestion =
+    QStringLiteral("<b>Resume file detected.</b> Start stopwatch from previously saved value?");
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FHome.isValid());
+        FOldConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", FHome.path().toLocal8Bit());
+        TTaskDialog::ClearNextAnswers();
+        TErrorBox::SetTestHook([this](QMessageBox &box) {
+            Errors << box.text();
+            box.accept();
+        });
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        Config.reset();
+        qputenv("XDG_CONFIG_HOME", FOldConfigHome);
+        TErrorBox::SetTestHook({});
+        TTaskDialog::ClearNextAnswers();
+    }
+
+    // The configuration and the window, as the program makes them, with
+    // the posted start-up steps run. The test drives the ticks.
+    void Start(const QStringList &arguments = {})
+    {
+        Config = TAppConfig::Create<TStopWatchConfig>(true, Options,
+                                                      TAppEnvironment{.Arguments = arguments});
+        Form = std::make_unique<TWatchMainForm>(Options, *Config, Clock);
+        Form->findChild<QTimer *>(QStringLiteral("MainTimer"))->stop();
+        for (int i = 0; i < 100 && Form->InApplicationStartup(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(Form->InApplicationStartup());
+    }
+
+    // Where the configuration keeps the resume file (also before Start).
+    static QString ResumeFile()
+    {
+        TStopWatchOptions options;
+        return TAppConfig::Create<TStopWatchConfig>(true, options, TAppEnvironment{})
+            ->AutoResumeFilename();
+    }
+
+    void WriteFile(const QString &path, const QByteArray &text) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    void WriteResumeFile(const QByteArray &text) const { WriteFile(ResumeFile(), text); }
+
+    static QByteArray ResumeText()
+    {
+        QFile file(ResumeFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Time passes while the user works at the computer (so the count is
+    // not suspended for idleness), with a tick every 250 ms.
+    void RunFor(quint32 ms)
+    {
+        for (quint32 done = 0; done < ms; done += TWatchMainForm::MainTimerIntervalMs) {
+            Clock.Advance(TWatchMainForm::MainTimerIntervalMs);
+            Clock.UserInput();
+            Form->MainTimerTick();
+        }
+    }
+
+    TStopWatch &Watch() const { return Form->GetCurStopWatch(); }
+
+    QTemporaryDir FHome;
+    QByteArray FOldConfigHome;
+    FakeClock Clock;
+    TStopWatchOptions Options;
+    std::unique_ptr<TStopWatchConfig> Config;
+    std::unique_ptr<TWatchMainForm> Form;
+    QStringList Errors;
+};
+
+TEST_F(StartupTest, BrokenOptionsFileShowsOneErrorAndStartsWithDefaults)
+{
+    Start();
+    const QString optionsFile = Config->EffectiveConfigFilename();
+    Form.reset();
+    Config.reset();
+    WriteFile(optionsFile,
+              "[VaziVazor]\nAlwaysOnTop=True\nTimerMode=tmCountDown\nUseHotkeys=yes\n");
+
+    Start();
+    ASSERT_EQ(Errors.size(), 1) << Errors.join(u'|').toStdString();
+    EXPECT_TRUE(Errors.first().endsWith(QStringLiteral("\r\n\r\n") + ResetSentence))
+        << Errors.first().toStdString();
+    EXPECT_TRUE(Errors.first().contains(QStringLiteral("yes")));
+    EXPECT_FALSE(Options.GetAlwaysOnTop()) << "options read before the bad key are reset too";
+    EXPECT_EQ(Options.GetTimerMode(), tmCountUp);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("(Idle) Mirrowen VaziVazor"));
+}
+
+TEST_F(StartupTest, ResumeFileIsWrittenAtTheFirstRunningTickThenEveryPeriod)
+{
+    Options.SetStartupResumeDataSaveFrequency(60);
+    Start();
+    Form->StopWatchStart(nullptr);
+    EXPECT_TRUE(ResumeText().isEmpty()) << "nothing is written before the first tick";
+    Form->MainTimerTick();
+    const QByteArray first = ResumeText();
+    EXPECT_TRUE(first.startsWith("W:R\r\nM:U\r\nT:")) << first.constData();
+
+    QFile::remove(ResumeFile());
+    RunFor(59750);
+    EXPECT_FALSE(QFile::exists(ResumeFile())) << "written again before the period was over";
+    RunFor(250);
+    EXPECT_TRUE(ResumeText().contains("\r\nS:60\r\nV:0.00:01:00\r\n"))
+        << ResumeText().toStdString();
+
+    // Paused counts are not written by the tick; a stop erases the file.
+    Form->StopWatchPause();
+    QFile::remove(ResumeFile());
+    RunFor(120000);
+    EXPECT_FALSE(QFile::exists(ResumeFile()));
+    // Resumed, the first tick writes: the last write is more than a
+    // period ago.
+    Form->StopWatchResume();
+    RunFor(250);
+    EXPECT_TRUE(ResumeText().startsWith("W:R\r\n"));
+    Form->StopWatchStop(false);
+    EXPECT_FALSE(QFile::exists(ResumeFile()));
+
+    // Switched off, nothing is written.
+    Options.SetStartupResumePeriodicallySaveData(false);
+    Form->StopWatchStart(nullptr);
+    RunFor(120000);
+    EXPECT_FALSE(QFile::exists(ResumeFile()));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+}
+
+TEST_F(StartupTest, FailingResumeWriteIsReportedOncePerPeriod)
+{
+    Start();
+    // A folder in the file's place: every write fails.
+    ASSERT_TRUE(QDir().mkpath(ResumeFile()));
+    Form->StopWatchStart(nullptr);
+    Form->MainTimerTick();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().contains(ResumeFile())) << Errors.first().toStdString();
+    RunFor(59750);
+    EXPECT_EQ(Errors.size(), 1) << "reported again before the period was over";
+    RunFor(250);
+    EXPECT_EQ(Errors.size(), 2);
+    EXPECT_EQ(Watch().GetState(), wsRunning) << "the count goes on";
+}
+
+TEST_F(StartupTest, ResumeQuestionIsAskedOnceAndTheFileErasedBeforeTheAnswer)
+{
+    WriteResumeFile("W:P\r\nM:D\r\nT:20230315T110000\r\nO:18991230T000000\r\nS:250\r\nV:x\r\n");
+    bool fileGoneAtQuestion = false;
+    QString question;
+    WhenModalShown<TTaskDialog>([&](TTaskDialog &dialog) {
+        fileGoneAtQuestion = !QFile::exists(ResumeFile());
+        question = dialog.Content();
+        dialog.SetVerificationChecked(true);
+        dialog.ButtonBox()->button(QDialogButtonBox::Yes)->click();
+    });
+    Start();
+    EXPECT_TRUE(fileGoneAtQuestion);
+    EXPECT_EQ(question, ResumeQuestion);
+    EXPECT_EQ(Watch().GetState(), wsPaused);
+    EXPECT_EQ(Watch().GetMode(), tmCountDown);
+    EXPECT_EQ(Watch().GetValueAsSeconds(), 250u);
+    EXPECT_FALSE(Options.GetStartupResumePrompt()) << "Yes with the box ticked asks no more";
+
+    // Once started up, a resume request does nothing.
+    WriteResumeFile("W:R\r\nM:U\r\nT:20230315T110000\r\nS:10\r\n");
+    Form->StopWatchStop(false);
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+    QTest::qWait(20);
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+}
+
+// Resume files that hold nothing to continue, with and without -start.
+struct TUnusableCase
+{
+    const char *Name;
+    QByteArray Text;
+    bool ErrorShown;  // the text cannot be read: its error is shown
+    bool FileRemains; // the file is still there after start-up
+};
+
+class UnusableResumeFileTest : public StartupTest,
+                               public ::testing::WithParamInterface<TUnusableCase>
+{
+};
+
+TEST_P(UnusableResumeFileTest, NothingResumesAndStartStillStarts)
+{
+    const TUnusableCase &row = GetParam();
+    Options.SetStartupResumePrompt(false);
+    WriteResumeFile(row.Text);
+    Start();
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+    EXPECT_EQ(Errors.size(), row.ErrorShown ? 1 : 0) << Errors.join(u'|').toStdString();
+    EXPECT_EQ(QFile::exists(ResumeFile()), row.FileRemains);
+    Form.reset();
+    Config.reset();
+    Errors.clear();
+
+    // -start asks for a running count: a new one starts.
+    WriteResumeFile(row.Text);
+    Start({QStringLiteral("-start")});
+    EXPECT_EQ(Watch().GetState(), wsRunning);
+    EXPECT_EQ(Watch().GetValueAsSeconds(), 0u);
+    EXPECT_EQ(Errors.size(), row.ErrorShown ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableResumeFileTest,
+    ::testing::Values(
+        TUnusableCase{"ZeroCount", "W:P\r\nM:U\r\nT:20230315T110000\r\nS:0\r\n", false, true},
+        TUnusableCase{"NoStartTime", "W:R\r\nM:U\r\nS:30\r\n", false, true},
+        TUnusableCase{"UnknownState", "W:X\r\nM:U\r\nT:20230315T110000\r\nS:30\r\n", false, true},
+        TUnusableCase{"BadCount", "W:R\r\nM:U\r\nT:20230315T110000\r\nS:3O\r\n", true, false},
+        TUnusableCase{"BadStartTime", "W:R\r\nM:U\r\nT:20230315T1100\r\nS:30\r\n", true, false}),
+    [](const ::testing::TestParamInfo<TUnusableCase> &row) { return row.param.Name; });
+
+// --- Starting from a value ----------------------------------------------------
+
+TEST_F(StartupTest, CountDownStartAsksForTheValue)
+{
+    Options.SetTimerMode(tmCountDown);
+    Start();
+
+    // Cancelled: nothing starts.
+    QString caption;
+    WhenModalShown<TTimerSetForm>([&](TTimerSetForm &form) {
+        caption = form.windowTitle();
+        form.reject();
+    });
+    Form->StopWatchStart(nullptr);
+    EXPECT_EQ(caption, QStringLiteral("Set timer value"));
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+
+    // Confirmed with zero (a day count too large for a value is dropped):
+    // nothing starts and nothing is reported.
+    WhenModalShown<TTimerSetForm>([](TTimerSetForm &form) { form.accept(); });
+    Form->StopWatchStart(nullptr);
+    WhenModalShown<TTimerSetForm>([](TTimerSetForm &form) {
+        form.SetDays(24854);
+        form.findChild<QPushButton *>(QStringLiteral("btOK"))->click();
+    });
+    Form->StopWatchStart(nullptr);
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+
+    // A typed value beyond its field's range: the error, nothing started.
+    WhenModalShown<TTimerSetForm>([](TTimerSetForm &form) {
+        form.SetMinutes(75);
+        form.findChild<QPushButton *>(QStringLiteral("btOK"))->click();
+    });
+    EXPECT_TRUE(Form->RunGuarded([this] { Form->StopWatchStart(nullptr); }) == false);
+    EXPECT_EQ(Errors, QStringList{QStringLiteral("Cannot set minutes value to 75")});
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+
+    // A good value counts down from there.
+    WhenModalShown<TTimerSetForm>([](TTimerSetForm &form) {
+        form.SetMinutes(1);
+        form.SetSeconds(30);
+        form.findChild<QPushButton *>(QStringLiteral("btOK"))->click();
+    });
+    Form->StopWatchStart(nullptr);
+    EXPECT_EQ(Watch().GetState(), wsRunning);
+    EXPECT_EQ(Watch().GetMode(), tmCountDown);
+    EXPECT_EQ(Watch().GetValueAsSeconds(), 90u);
+}
+
+TEST_F(StartupTest, SetInitialValueStartsFromTheConfirmedValue)
+{
+    Start();
+    Form->StopWatchStartFrom(250);
+    Form->StopWatchStop(false);
+
+    // The dialog opens on the value shown, with its own caption.
+    QString caption;
+    quint32 shown = 0;
+    bool savingAllowed = false;
+    WhenModalShown<TTimerSetForm>([&](TTimerSetForm &form) {
+        caption = form.windowTitle();
+        shown = form.GetValueInSeconds();
+        savingAllowed = form.GetSavingPresetsAllowed();
+        form.SetValueInSeconds(0);
+        form.accept();
+    });
+    Form->StopWatchStartFromPresetValue();
+    EXPECT_EQ(caption, QStringLiteral("Set initial timer value"));
+    EXPECT_EQ(shown, 250u);
+    EXPECT_TRUE(savingAllowed);
+    EXPECT_EQ(Watch().GetState(), wsRunning) << "count-up starts from zero";
+    EXPECT_EQ(Watch().GetValueAsSeconds(), 0u);
+    Form->StopWatchStop(false);
+
+    // In count-down a zero reaches the engine, which refuses it.
+    Options.SetTimerMode(tmCountDown);
+    WhenModalShown<TTimerSetForm>([](TTimerSetForm &form) {
+        form.SetValueInSeconds(0);
+        form.accept();
+    });
+    EXPECT_THROW(Form->StopWatchStartFromPresetValue(), EStopWatchError);
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+
+    // Cancelled: nothing starts.
+    WhenModalShown<TTimerSetForm>([](TTimerSetForm &form) { form.reject(); });
+    Form->StopWatchStartFromPresetValue();
+    EXPECT_EQ(Watch().GetState(), wsIdle);
+}
+
+TEST_F(StartupTest, WithoutConfigurationWritingTheDialogSavesNoPresets)
+{
+    Start({QStringLiteral("-nwc")});
+    bool savingAllowed = true;
+    WhenModalShown<TTimerSetForm>([&](TTimerSetForm &form) {
+        savingAllowed = form.GetSavingPresetsAllowed();
+        form.reject();
+    });
+    Form->StopWatchStartFromPresetValue();
+    EXPECT_FALSE(savingAllowed);
+}
+
+TEST_F(StartupTest, StartFromLastValueUsesTheSelectedDirection)
+{
+    Start();
+    Options.SetTimerMode(tmCountDown);
+    Form->StopWatchStartFrom(300);
+    RunFor(50000);
+    Form->StopWatchStop(false);
+    ASSERT_EQ(Watch().GetValueAsSeconds(), 250u);
+
+    Form->StopWatchStartFromLastValue();
+    EXPECT_EQ(Watch().GetMode(), tmCountDown);
+    EXPECT_EQ(Watch().GetValueAsSeconds(), 250u);
+    Form->StopWatchStop(false);
+
+    Options.SetTimerMode(tmCountUp);
+    Form->StopWatchStartFromLastValue();
+    EXPECT_EQ(Watch().GetMode(), tmCountUp);
+    EXPECT_EQ(Watch().GetValueAsSeconds(), 250u);
+    RunFor(1000);
+    EXPECT_EQ(Watch().GetValueAsSeconds(), 251u);
+}
+
+TEST_F(StartupTest, CloseWritesResumeFilePlacementAndOptions)
+{
+    Start();
+    Form->move(220, 140);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->StopWatchStartFrom(42);
+    Form->StopWatchPause();
+    Options.SetShowTimeInTitle(true);
+    Form->close();
+
+    EXPECT_TRUE(ResumeText().startsWith("W:P\r\nM:U\r\n")) << ResumeText().constData();
+    const TIniFile placement(Config->EffectiveConfigDir() +
+                             QStringLiteral("VaziVazor-formstate.ini"));
+    QStringList keys;
+    placement.ReadSection(QStringLiteral("MainFormState"), keys);
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("Maximized"), QStringLiteral("Left"),
+                                 QStringLiteral("Top"), QStringLiteral("Saved")}));
+    EXPECT_EQ(placement.ReadInteger(QStringLiteral("MainFormState"), QStringLiteral("Left"), -1),
+              220);
+    const TIniFile options(Config->EffectiveConfigFilename());
+    EXPECT_EQ(
+        options.ReadString(QStringLiteral("VaziVazor"), QStringLiteral("ShowTimeInTitle"), {}),
+        QStringLiteral("True"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+}
+
+} // namespace
