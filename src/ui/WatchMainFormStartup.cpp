@@ -67,9 +67,13 @@ void TWatchMainForm::PostStartupMessages()
     try {
         resume = FOptions.GetStartupResumeLast() && FConfig.CanAutoResume();
         start = !resume && FConfig.StartTimerOnLaunch();
-    } catch (...) {
-        // Deciding reads no file; should it fail all the same, nothing is
-        // resumed or started, and the start-up phase still ends below.
+    } catch (const std::exception &error) {
+        // Deciding reads no file and should not fail; if it does all the
+        // same, nothing is resumed or started, the error is shown once the
+        // event loop runs, and the start-up phase still ends below.
+        const QString message = QString::fromUtf8(error.what());
+        QMetaObject::invokeMethod(
+            this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
     }
     if (resume)
         QMetaObject::invokeMethod(
