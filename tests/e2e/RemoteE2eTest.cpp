@@ -467,11 +467,23 @@ TEST_F(RemoteTrayE2eTest, MinimizedIntoTheTrayAndBackByItsIconAndItsMenu)
     // window back.
     ASSERT_TRUE(MinimizeWithKeys(app));
     const qint64 pid = WindowPid(icon);
-    const qsizetype before = WindowsOf(pid, MainWindowClass).size();
-    ASSERT_TRUE(ClickOn(icon, 3));
-    ASSERT_TRUE(
-        app.App->WaitUntil([&] { return WindowsOf(pid, MainWindowClass).size() > before; }, 5000))
-        << "the tray menu did not open";
+    const QList<quint32> before = WindowsOf(pid, MainWindowClass);
+    const auto menuOpen = [&] {
+        // A window that was not there before (the icon's tooltip may go).
+        for (const quint32 window : WindowsOf(pid, MainWindowClass))
+            if (!before.contains(window))
+                return true;
+        return false;
+    };
+    // Right after the window went, the keyboard focus is still moving away
+    // from it, and a popup opened in that moment may be closed at once by
+    // the focus change; a user would click again, and so does the test.
+    bool opened = false;
+    for (int click = 0; click < 3 && !opened; ++click) {
+        ASSERT_TRUE(ClickOn(icon, 3));
+        opened = app.App->WaitUntil(menuOpen, 2000);
+    }
+    ASSERT_TRUE(opened) << "the tray menu did not open";
     ASSERT_TRUE(PressKeys(QStringLiteral("e")));
     EXPECT_TRUE(WaitViewable(app, true));
 }
