@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Crash safety: the program is killed with SIGKILL, again and again, at a
-# random moment while it writes its files. The options ask for the running
+# random moment while it writes its files, in one of three phases chosen at
+# random: during start-up (while it reads, erases and rewrites the resume
+# file of the count it continues), while it counts (the options ask for the
 # count to be saved every second, so a kill often meets a write of the
-# resume file; every other run is told to exit first and killed a few
+# resume file), or while it closes (told to exit and killed a few
 # milliseconds later, in the middle of writing the options, the window
-# placement and the resume file at close. After every kill:
+# placement and the resume file). After every kill:
 #   - the options, resume, preset and form-state files all load, and hold
 #     what their writers write in full (bench/peers/filecheck);
 #   - a count that the resume file holds is continued by the next start:
@@ -47,6 +49,7 @@ log="$out/program.log"
 faults=0
 resumed=0
 saved_seconds=0 # the count the resume file holds after the last kill
+kills_starting=0
 kills_running=0
 kills_closing=0
 
@@ -56,16 +59,10 @@ fault() {
   vv_keep_files "$out/fault-$1"
 }
 
-vv_log "$runs kills; home $HOME; log $log"
-for run in $(seq "$runs"); do
-  echo "--- run $run" >>"$log"
-  if ((run == 1)); then vv_start "$log" -start; else vv_start "$log"; fi
-  if ! vv_wait_ready "$VV_PID" 20; then
-    fault "$run" "the program did not come up (see $log)"
-    vv_kill "$VV_PID"
-    continue
-  fi
-
+# Checks that a saved count runs again, keeps the count going, then waits
+# for the moment of the kill: a while into the count, or just after the
+# exit command.
+exercise() {
   # A saved count must be running again, from at least the saved value.
   state=$(vv_query "$VV_PID" 1)
   if ((saved_seconds > 0)); then
@@ -83,7 +80,7 @@ for run in $(seq "$runs"); do
   fi
   [[ "$(vv_query "$VV_PID" 1)" == 2 ]] || vv_command "$VV_PID" 1 || true
 
-  if ((RANDOM % 2)); then
+  if ((phase == 1)); then
     # Killed while running: the resume file is written every second.
     sleep "$(vv_random 200 3000 | awk '{ printf "%.3f", $1 / 1000 }')"
     kills_running=$((kills_running + 1))
@@ -93,6 +90,23 @@ for run in $(seq "$runs"); do
     vv_command "$VV_PID" 5 &
     sleep "$(vv_random 0 40 | awk '{ printf "%.3f", $1 / 1000 }')"
     kills_closing=$((kills_closing + 1))
+  fi
+}
+
+phases() { case $1 in 0) echo "starting" ;; 1) echo "counting" ;; *) echo "closing" ;; esac; }
+
+vv_log "$runs kills; home $HOME; log $log"
+for run in $(seq "$runs"); do
+  phase=$(((run == 1) ? 1 : RANDOM % 3)) # 0 start-up, 1 counting, 2 closing
+  echo "--- run $run, kill while $(phases "$phase")" >>"$log"
+  if ((run == 1)); then vv_start "$log" -start; else vv_start "$log"; fi
+  if ((phase == 0)); then
+    sleep "$(vv_random 50 900 | awk '{ printf "%.3f", $1 / 1000 }')"
+    kills_starting=$((kills_starting + 1))
+  elif ! vv_wait_ready "$VV_PID" 20; then
+    fault "$run" "the program did not come up (see $log)"
+  else
+    exercise
   fi
   vv_kill "$VV_PID"
   wait 2>/dev/null || true
@@ -111,8 +125,8 @@ for run in $(seq "$runs"); do
 done
 
 echo
-echo "| kills | while running | while closing | saved counts continued | faults |"
-echo "|---|---|---|---|---|"
-echo "| $runs | $kills_running | $kills_closing | $resumed | $faults |"
+echo "| kills | while starting | while counting | while closing | saved counts continued | faults |"
+echo "|---|---|---|---|---|---|"
+echo "| $runs | $kills_starting | $kills_running | $kills_closing | $resumed | $faults |"
 echo "Log: $log"
 ((faults == 0))
