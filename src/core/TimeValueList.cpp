@@ -303,8 +303,13 @@ void TTimeValueList::LoadFromFile(const QString &filename)
         qsizetype lineEnd = lineStart;
         while (lineEnd < all.size() && all[lineEnd] != u'\n' && all[lineEnd] != u'\r')
             ++lineEnd;
-        const QStringView line = TrimBlanks(all.mid(lineStart, lineEnd - lineStart));
+        QStringView line = TrimBlanks(all.mid(lineStart, lineEnd - lineStart));
         lineStart = lineEnd + 1; // CR LF leaves an empty line between, skipped below
+        // A byte-order mark opening a line (preset files joined together) is
+        // no part of the name: kept, it would vanish from the first line of
+        // the next save and the name would no longer read back.
+        while (line.startsWith(QChar(0xFEFF)))
+            line = TrimBlanks(line.mid(1));
         if (line.isEmpty())
             continue;
         const qsizetype separator = line.indexOf(u';');

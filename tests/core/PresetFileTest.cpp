@@ -98,6 +98,10 @@ TEST_F(PresetFileTest, LoadLineForms)
          {{"Crème brûlée", 1800}, {"Übung", 300}}},
         {"names in an 8-bit code page", "Cr\xe8me;5\r\n", {{"Crème", 5}}},
         {"byte-order mark ignored", "\xef\xbb\xbfTea;180\r\n", {{"Tea", 180}}},
+        {"byte-order marks of joined files ignored",
+         "\xef\xbb\xbfTea;180\r\n\xef\xbb\xbf K\xc3\xa4se;60\r\n\xef\xbb\xbf\xef\xbb\xbf"
+         "90\r\n",
+         {{"Käse", 60}, {"Preset 1", 90}, {"Tea", 180}}},
         {"duplicate names kept", "Tea;1\r\ntea;2\r\n", {{"Tea", 1}, {"tea", 2}}},
         {"empty file", "", {}},
     };
@@ -125,6 +129,27 @@ TEST_F(PresetFileTest, SaveWritesSortedLinesWithCrLfAndReadsBack)
     TTimeValueList loaded;
     loaded.LoadFromFile(path);
     EXPECT_EQ(EntriesOf(loaded), saved);
+}
+
+TEST_F(PresetFileTest, WhatWasLoadedReadsBackAfterSave)
+{
+    // A byte-order mark opening a line once stayed in the name, and a save
+    // that put the name first turned it into the file's own mark.
+    const QByteArray contents[] = {
+        "\r\n\xef\xbb\xbfK\xc3\xa4se;4294967295\r\n",
+        "Tea;1\r\n\xef\xbb\xbf"
+        "Apple;2\r\n",
+    };
+    for (const QByteArray &content : contents) {
+        SCOPED_TRACE(content.toStdString());
+        const Entries loaded = Load(content);
+        ASSERT_FALSE(loaded.empty());
+        const QString path = PathOf("again.presets");
+        list.SaveToFile(path);
+        TTimeValueList again;
+        again.LoadFromFile(path);
+        EXPECT_EQ(EntriesOf(again), loaded);
+    }
 }
 
 TEST_F(PresetFileTest, SaveReplacesTheFileAndEmptyListGivesEmptyFile)
