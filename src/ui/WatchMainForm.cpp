@@ -266,10 +266,15 @@ void TWatchMainForm::ShowStoppedBalloon(const TStopWatch &watch)
 
 void TWatchMainForm::closeEvent(QCloseEvent *event)
 {
+    // The close steps run once: a second close (two termination signals, a
+    // close while closing) finds the window closed already.
+    event->accept();
+    if (FClosed)
+        return;
+    FClosed = true;
     RunGuarded([this] { FormCloseQuery(); });
     RunGuarded([this] { FormClose(); });
     FTrayIcon->HideBalloon();
-    event->accept();
     emit Closed();
 }
 

@@ -281,6 +281,7 @@ private:
 
     // Fields of the window
     bool FInApplicationStartup = false;
+    bool FClosed = false; // the close steps have run (or are running)
     std::unique_ptr<TStopWatch> FStopWatch;
     bool FBalloonShowing = false;
     quint32 FBalloonShowTime = 0;

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -398,6 +399,34 @@ TEST_F(StartupTest, CloseWritesResumeFilePlacementAndOptions)
     EXPECT_EQ(
         options.ReadString(QStringLiteral("VaziVazor"), QStringLiteral("ShowTimeInTitle"), {}),
         QStringLiteral("True"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+}
+
+TEST_F(StartupTest, SecondCloseRunsTheCloseStepsOnce)
+{
+    Start();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->StopWatchStartFrom(42);
+    QSignalSpy closed(Form.get(), &TWatchMainForm::Closed);
+    Form->close();
+    ASSERT_EQ(closed.count(), 1);
+    const QString files[] = {Config->EffectiveConfigFilename(), ResumeFile(),
+                             Config->EffectiveConfigDir() +
+                                 QStringLiteral("VaziVazor-formstate.ini")};
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(QFile::remove(file));
+    }
+
+    // A second termination signal, say, closes the closed window again.
+    Form->close();
+    QCloseEvent event;
+    QCoreApplication::sendEvent(Form.get(), &event);
+    EXPECT_TRUE(event.isAccepted());
+    for (const QString &file : files)
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString() << " written again";
+    EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
 }
 
