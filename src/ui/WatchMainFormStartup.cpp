@@ -111,10 +111,13 @@ void TWatchMainForm::StartupMessage(int message)
 }
 
 // Reads the resume file and continues the count it holds, asking first
-// when promptToResume. The file is erased once read, before the question,
-// so a declined count does not come back. A file that holds no usable
-// count stays; one whose text cannot be read raises its error after it has
-// been erased, so the error is not met again at every start.
+// when promptToResume. Before the question the file is erased, so a
+// declined count does not come back. A continued count replaces the file
+// at once (an atomic replace), so there is no moment in which a crash or a
+// kill would lose it; without a question the file is therefore never
+// erased first. A file that holds no usable count stays; one whose text
+// cannot be read, or whose count does not start, raises its error after it
+// has been erased, so the error is not met again at every start.
 void TWatchMainForm::StopWatchAutoResume(bool promptToResume)
 {
     TStopWatchSnapshot working;
@@ -127,10 +130,21 @@ void TWatchMainForm::StopWatchAutoResume(bool promptToResume)
     }
     if (!usable)
         return;
-    FConfig.EraseResumeFile();
-    if (promptToResume && !AskConfirmation(ResumeQuestion, false))
-        return;
-    StopWatchStart(&working);
+    if (promptToResume) {
+        FConfig.EraseResumeFile();
+        if (!AskConfirmation(ResumeQuestion, false))
+            return;
+    }
+    try {
+        StopWatchStart(&working);
+    } catch (...) {
+        FConfig.EraseResumeFile();
+        throw;
+    }
+    if (GetCurStopWatch().GetState() != wsIdle)
+        SaveResumeData();
+    else
+        FConfig.EraseResumeFile();
 }
 
 // Tick step 4: while the timer runs, writes the resume file at the first

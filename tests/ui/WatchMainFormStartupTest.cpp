@@ -206,6 +206,21 @@ TEST_F(StartupTest, ResumeQuestionIsAskedOnceAndTheFileErasedBeforeTheAnswer)
     EXPECT_EQ(Watch().GetState(), wsIdle);
 }
 
+// A continued count is never only in memory: without a question the file
+// is not erased first, and the resumed count replaces it at once (a paused
+// count would otherwise not be written again until the program closes).
+TEST_F(StartupTest, ResumedCountIsInTheFileAtOnce)
+{
+    Options.SetStartupResumePrompt(false);
+    WriteResumeFile("W:P\r\nM:D\r\nT:20230315T110000\r\nO:18991230T000000\r\nS:250\r\nV:x\r\n");
+    Start();
+    ASSERT_EQ(Watch().GetState(), wsPaused);
+    EXPECT_TRUE(ResumeText().startsWith("W:P\r\nM:D\r\nT:20230315T110000\r\n"))
+        << ResumeText().toStdString();
+    EXPECT_TRUE(ResumeText().contains("S:250\r\n")) << ResumeText().toStdString();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+}
+
 // Resume files that hold nothing to continue, with and without -start.
 struct TUnusableCase
 {
