@@ -7,6 +7,7 @@
 #include "options/RTTIError.h"
 #include "options/StopWatchOptions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -111,6 +112,12 @@ QString TStopWatchConfig::DefaultPresetFilename() const
     const QString besideProgram = SysFolders().ThisAppExeDir() + PresetFileName();
     if (QFileInfo(besideProgram).isFile())
         return besideProgram;
+    // An installed program: its own prefix first (also when installed with a
+    // prefix other than the configured one), then the configured prefix.
+    const QString besidePrefix = QDir::cleanPath(
+        SysFolders().ThisAppExeDir() + QStringLiteral("../share/vazivazor/") + PresetFileName());
+    if (QFileInfo(besidePrefix).isFile())
+        return besidePrefix;
     const QString installed = QStringLiteral(VV_INSTALL_DATADIR "/vazivazor/") + PresetFileName();
     return QFileInfo(installed).isFile() ? installed : besideProgram;
 }

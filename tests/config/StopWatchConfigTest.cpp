@@ -59,6 +59,11 @@ TEST_F(StopWatchConfigTest, FileNames)
         QStringLiteral(VV_TEST_INSTALL_DATADIR "/vazivazor/VaziVazor.presets");
     EXPECT_EQ(config->DefaultPresetFilename(),
               QFileInfo::exists(installed) ? installed : besideProgram);
+    // Installed under another prefix: the program's own share folder.
+    const QString besidePrefix =
+        home.Root() + QStringLiteral("opt/share/vazivazor/VaziVazor.presets");
+    TTestHome::WriteFile(besidePrefix, "Tea;180\r\n");
+    EXPECT_EQ(config->DefaultPresetFilename(), besidePrefix);
     TTestHome::WriteFile(besideProgram, "Short=0.00:05:00\r\n");
     EXPECT_EQ(config->DefaultPresetFilename(), besideProgram);
 
