@@ -310,7 +310,7 @@ check() { # label value limit
 
 {
   echo "Measured $(date '+%Y-%m-%d') on $(nproc) cores ($(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)),"
-  echo "Xvfb 1280x1024, trayer as tray host, no window manager; $runs start-ups per program"
+  echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end; Xvfb 1280x1024, trayer as tray host, no window manager; $runs start-ups per program"
   echo "after one warm-up run, CPU window $window s. Command: \`scripts/bench-peers.sh\`."
   echo
   echo "| program | start-up to mapped window, ms | Rss, MiB | Pss, MiB | utime+stime over ${window} s, s | on-CPU over ${window} s, ms | context switches over ${window} s | count during the CPU window |"

@@ -2,9 +2,10 @@
 # Builds every libFuzzer target (clang, -DVV_BUILD_FUZZ=ON, in its own build
 # folder) and runs each fuzz_* target for a fixed number of executions, then
 # prints a summary table. Seeds come from fuzz/<layer>/corpus/<target>/ when
-# that folder exists (copied, so the source tree is never changed), and a
-# dictionary from fuzz/<layer>/<target>.dict. Crashing inputs are kept in the
-# output folder. Exit status 1 when a target found a fault.
+# that folder exists, else from the files in fuzz/<layer>/corpus/ (copied, so
+# the source tree is never changed); a dictionary from
+# fuzz/<layer>/<target>.dict. Crashing inputs are kept in the output folder.
+# Exit status 1 when a target found a fault.
 #
 # Usage: scripts/fuzz-all.sh [-b BUILD_DIR] [-n RUNS] [-o OUT_DIR] [TARGET...]
 #   -b  build folder (default build-fuzz)
@@ -73,6 +74,8 @@ for target in "${targets[@]}"; do
   mkdir -p "$work/corpus" "$work/crashes"
   if [[ -d "$src/corpus/$name" ]]; then
     cp -r "$src/corpus/$name/." "$work/corpus/"
+  elif [[ -d "$src/corpus" ]]; then
+    find "$src/corpus" -maxdepth 1 -type f -exec cp {} "$work/corpus/" \;
   fi
   flags=(-runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
          -artifact_prefix="$work/crashes/")
