@@ -7,9 +7,11 @@
 # fuzz/<layer>/<target>.dict. Crashing inputs are kept in the output folder.
 # Exit status 1 when a target found a fault.
 #
-# Usage: scripts/fuzz-all.sh [-b BUILD_DIR] [-n RUNS] [-o OUT_DIR] [TARGET...]
+# Usage: scripts/fuzz-all.sh [-b BUILD_DIR] [-n RUNS] [-t SECONDS] [-o OUT_DIR] [TARGET...]
 #   -b  build folder (default build-fuzz)
 #   -n  executions per target (default 200000)
+#   -t  also stop a target after this many seconds (default: no limit; the
+#       slowest targets take about a quarter of an hour for 200000 runs)
 #   -o  output folder for logs, corpora and crashing inputs
 #       (default /tmp/vv-fuzz-<date>)
 #   TARGET...  only these targets (default: every fuzz_* target)
@@ -19,11 +21,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 runs=200000
+max_time=0
 out=""
-while getopts "b:n:o:h" opt; do
+while getopts "b:n:t:o:h" opt; do
   case "$opt" in
     b) build=$(realpath -m "$OPTARG") ;;
     n) runs="$OPTARG" ;;
+    t) max_time="$OPTARG" ;;
     o) out=$(realpath -m "$OPTARG") ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
   esac
@@ -79,6 +83,7 @@ for target in "${targets[@]}"; do
   fi
   flags=(-runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
          -artifact_prefix="$work/crashes/")
+  ((max_time > 0)) && flags+=(-max_total_time="$max_time")
   [[ -f "$src/$name.dict" ]] && flags+=(-dict="$src/$name.dict")
   # shellcheck disable=SC2206 # extra flags split on purpose
   [[ -n "${FUZZ_FLAGS:-}" ]] && flags+=($FUZZ_FLAGS)
