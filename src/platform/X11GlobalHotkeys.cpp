@@ -153,7 +153,7 @@ bool X11GlobalHotkeys::Register(int id, quint32 keySym, THotkeyModifiers modifie
         for (const TRequest *request : granted)
             xcb_ungrab_key(FDisplay.Connection, request->KeyCode, FDisplay.RootWindow,
                            request->Modifiers);
-        xcb_flush(FDisplay.Connection);
+        WaitUntilProcessed();
         return false;
     }
     FGrabs.push_back(std::move(grab));
@@ -168,7 +168,16 @@ void X11GlobalHotkeys::Ungrab(const TGrab &grab)
         for (const quint16 lock : LockCombinations())
             xcb_ungrab_key(FDisplay.Connection, keyCode, FDisplay.RootWindow,
                            static_cast<quint16>(grab.Modifiers | lock));
-    xcb_flush(FDisplay.Connection);
+    WaitUntilProcessed();
+}
+
+// A flush only hands the requests to the socket; the server may still serve
+// another client first. One round trip makes a released key free for others
+// by the time we return.
+void X11GlobalHotkeys::WaitUntilProcessed() const
+{
+    std::free(xcb_get_input_focus_reply(FDisplay.Connection,
+                                        xcb_get_input_focus(FDisplay.Connection), nullptr));
 }
 
 void X11GlobalHotkeys::Unregister(int id)

@@ -47,6 +47,7 @@ private:
     std::vector<quint16> LockCombinations() const;
     quint16 FindNumLockMask() const;
     void Ungrab(const TGrab &grab);
+    void WaitUntilProcessed() const;
 
     TX11Display FDisplay;
     std::unique_ptr<xcb_key_symbols_t, TKeySymbolsDeleter> FKeySymbols;

@@ -32,6 +32,11 @@ public:
     }
     ~OtherClient()
     {
+        // Give everything back before leaving: the server handles a closed
+        // connection whenever it gets to it, which may be after the next test
+        // has started.
+        xcb_ungrab_key(FConnection, XCB_GRAB_ANY, FRoot, XCB_MOD_MASK_ANY);
+        Sync();
         xcb_key_symbols_free(FSymbols);
         xcb_disconnect(FConnection);
     }
