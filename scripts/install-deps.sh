@@ -10,7 +10,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev
   googletest libgtest-dev libbenchmark-dev
   # run and test: virtual X server, session bus, tray host, input driver
-  xvfb xauth dbus dbus-x11 trayer xdotool x11-utils fonts-dejavu-core
+  xvfb xauth dbus dbus-x11 trayer xdotool x11-utils x11-xkb-utils fonts-dejavu-core
   desktop-file-utils appstream
   # headless Wayland compositor for the Wayland end-to-end test
   weston

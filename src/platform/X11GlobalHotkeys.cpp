@@ -52,8 +52,10 @@ X11GlobalHotkeys::X11GlobalHotkeys(const TX11Display &display, QObject *parent)
 {
     if (FDisplay.Connection && !xcb_connection_has_error(FDisplay.Connection))
         FKeySymbols.reset(xcb_key_symbols_alloc(FDisplay.Connection));
-    if (FKeySymbols)
+    if (FKeySymbols) {
         FNumLockMask = FindNumLockMask();
+        FXkbFirstEvent = FindXkbFirstEvent();
+    }
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -90,6 +92,17 @@ quint16 X11GlobalHotkeys::FindNumLockMask() const
     return mask;
 }
 
+quint8 X11GlobalHotkeys::FindXkbFirstEvent() const
+{
+    static constexpr char Name[] = "XKEYBOARD";
+    xcb_query_extension_reply_t *reply = xcb_query_extension_reply(
+        FDisplay.Connection, xcb_query_extension(FDisplay.Connection, sizeof Name - 1, Name),
+        nullptr);
+    const quint8 firstEvent = reply && reply->present ? reply->first_event : 0;
+    std::free(reply);
+    return firstEvent;
+}
+
 std::vector<quint16> X11GlobalHotkeys::LockCombinations() const
 {
     std::vector<quint16> result{0, XCB_MOD_MASK_LOCK};
@@ -115,9 +128,15 @@ bool X11GlobalHotkeys::Register(int id, quint32 keySym, THotkeyModifiers modifie
     const bool alreadyHeld = std::any_of(FGrabs.begin(), FGrabs.end(), [&](const TGrab &other) {
         return other.KeySym == grab.KeySym && other.Modifiers == grab.Modifiers;
     });
-    if (alreadyHeld)
+    if (alreadyHeld || !TryGrab(grab))
         return false;
-    grab.KeyCodes = KeyCodesOf(FKeySymbols.get(), keySym);
+    FGrabs.push_back(std::move(grab));
+    return true;
+}
+
+bool X11GlobalHotkeys::TryGrab(TGrab &grab)
+{
+    grab.KeyCodes = KeyCodesOf(FKeySymbols.get(), grab.KeySym);
     if (grab.KeyCodes.empty())
         return false; // no key on this keyboard gives that symbol
 
@@ -154,10 +173,8 @@ bool X11GlobalHotkeys::Register(int id, quint32 keySym, THotkeyModifiers modifie
             xcb_ungrab_key(FDisplay.Connection, request->KeyCode, FDisplay.RootWindow,
                            request->Modifiers);
         WaitUntilProcessed();
-        return false;
     }
-    FGrabs.push_back(std::move(grab));
-    return true;
+    return allGranted;
 }
 
 void X11GlobalHotkeys::Ungrab(const TGrab &grab)
@@ -203,18 +220,63 @@ bool X11GlobalHotkeys::IsRegistered(int id) const
                        [id](const TGrab &grab) { return grab.Id == id; });
 }
 
+bool X11GlobalHotkeys::IsKeymapChange(const xcb_generic_event_t *event) const
+{
+    const quint8 type = event->response_type & 0x7f;
+    if (type == XCB_MAPPING_NOTIFY)
+        return reinterpret_cast<const xcb_mapping_notify_event_t *>(event)->request !=
+               XCB_MAPPING_POINTER;
+    // XKB events share one event code; the next byte tells them apart. A new
+    // keyboard description (setxkbmap, a desktop switching layouts) or a changed
+    // map is what matters here. Clients using XKB, as Qt does, get no core
+    // MappingNotify for those.
+    constexpr quint8 XkbNewKeyboardNotify = 0;
+    constexpr quint8 XkbMapNotify = 1;
+    const quint8 xkbType = reinterpret_cast<const quint8 *>(event)[1];
+    return FXkbFirstEvent != 0 && type == FXkbFirstEvent &&
+           (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify);
+}
+
+// Grabs hold key codes, so after a keymap change every hot key is grabbed
+// again with the codes that now give its symbol. One change arrives as a
+// burst of events; the work runs once, from the event loop.
+void X11GlobalHotkeys::ScheduleRegrab()
+{
+    if (FRegrabPending)
+        return;
+    FRegrabPending = true;
+    QMetaObject::invokeMethod(this, &X11GlobalHotkeys::Regrab, Qt::QueuedConnection);
+}
+
+void X11GlobalHotkeys::Regrab()
+{
+    FRegrabPending = false;
+    if (!FDisplay.Connection || xcb_connection_has_error(FDisplay.Connection))
+        return;
+    for (const TGrab &grab : FGrabs)
+        Ungrab(grab);
+    FKeySymbols.reset(xcb_key_symbols_alloc(FDisplay.Connection));
+    FNumLockMask = FindNumLockMask();
+    std::vector<TGrab> grabs;
+    grabs.swap(FGrabs);
+    for (TGrab &grab : grabs)
+        if (TryGrab(grab))
+            FGrabs.push_back(std::move(grab));
+}
+
 bool X11GlobalHotkeys::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (FGrabs.empty() || eventType != QByteArrayLiteral("xcb_generic_event_t") || !message)
+    if (eventType != QByteArrayLiteral("xcb_generic_event_t") || !message)
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    const quint8 type = event->response_type & 0x7f;
-    if (type == XCB_MAPPING_NOTIFY) {
-        auto *mapping = static_cast<xcb_mapping_notify_event_t *>(message);
-        if (FKeySymbols)
-            xcb_refresh_keyboard_mapping(FKeySymbols.get(), mapping);
+    if (IsKeymapChange(event)) {
+        // Even without grabs: later registrations must look up the new map.
+        ScheduleRegrab();
         return false;
     }
+    if (FGrabs.empty())
+        return false;
+    const quint8 type = event->response_type & 0x7f;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto *key = static_cast<const xcb_key_press_event_t *>(message);

@@ -13,7 +13,8 @@
 // Every grab is a checked request; when any of them is refused (BadAccess:
 // another client holds the combination) the others are released again and
 // the registration fails. Presses arrive through a native event filter on
-// the application's own X connection. Grabs are released on destruction.
+// the application's own X connection, which also sees keymap changes and
+// then grabs every hot key again. Grabs are released on destruction.
 class X11GlobalHotkeys final : public IGlobalHotkeys, private QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -44,13 +45,20 @@ private:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
+    bool TryGrab(TGrab &grab);
+    bool IsKeymapChange(const xcb_generic_event_t *event) const;
+    void ScheduleRegrab();
+    void Regrab();
     std::vector<quint16> LockCombinations() const;
     quint16 FindNumLockMask() const;
+    quint8 FindXkbFirstEvent() const;
     void Ungrab(const TGrab &grab);
     void WaitUntilProcessed() const;
 
     TX11Display FDisplay;
     std::unique_ptr<xcb_key_symbols_t, TKeySymbolsDeleter> FKeySymbols;
     quint16 FNumLockMask = 0;
+    quint8 FXkbFirstEvent = 0; // 0: the server has no XKB
+    bool FRegrabPending = false;
     std::vector<TGrab> FGrabs;
 };

@@ -173,6 +173,41 @@ TEST_F(X11GlobalHotkeysTest, OneCombinationServesOneIdOnly)
     EXPECT_TRUE(FHotkeys->Register(2, XK_F9, hmWin));
 }
 
+// Switches the keyboard layout of the whole X server, and back at the end.
+class KeyboardLayout
+{
+public:
+    explicit KeyboardLayout(const char *layout) { Set(layout); }
+    ~KeyboardLayout() { Set("us"); }
+
+private:
+    static void Set(const char *layout)
+    {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"),
+                                    {QStringLiteral("-layout"), QLatin1String(layout)}),
+                  0);
+    }
+};
+
+TEST_F(X11GlobalHotkeysTest, KeysAreGrabbedAgainAfterALayoutChange)
+{
+    // Z and Y swap places between the US and the German layout, so the key
+    // that gives "z" is another one after the switch.
+    ASSERT_TRUE(FHotkeys->Register(1, XK_z, hmWin));
+    QSignalSpy pressed(FHotkeys.get(), &IGlobalHotkeys::HotkeyPressed);
+    {
+        KeyboardLayout german("de");
+        QTest::qWait(500); // the keymap change reaches the application
+        Press("super+z");
+        EXPECT_TRUE(pressed.wait(5000));
+        EXPECT_TRUE(FHotkeys->IsRegistered(1));
+    }
+    QTest::qWait(500);
+    Press("super+z");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.count() >= 2; }, 5000))
+        << "and again after switching back";
+}
+
 TEST_F(X11GlobalHotkeysTest, KeyTextsAreReadByTheKeyNameRules)
 {
     EXPECT_TRUE(FHotkeys->RegisterKeyText(1, QStringLiteral("f9"), hmWin));
