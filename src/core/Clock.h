@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 // A local date and time as days since 30 December 1899 00:00, the fraction
 // being the time of day. 0 means "no time set".
@@ -23,4 +24,18 @@ public:
 
     // The current local date and time.
     virtual TDateTime Now() const = 0;
+
+    // Idle watching, for clocks whose last-input time comes from events:
+    // calls listener once the user has been idle for idleTimeoutMs, then at
+    // the first input after that, and so on, from the event loop; 0 means
+    // "at the next input". Replaces an earlier watch. False when the clock
+    // cannot watch (the default): then LastInputTick must be asked instead.
+    // Watching changes no time, so these are const like the readers.
+    virtual bool WatchIdle(quint32 idleTimeoutMs, std::function<void()> listener) const
+    {
+        Q_UNUSED(idleTimeoutMs);
+        Q_UNUSED(listener);
+        return false;
+    }
+    virtual void StopWatchingIdle() const {}
 };

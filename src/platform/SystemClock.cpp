@@ -25,6 +25,16 @@ bool SystemClock::LastInputTick(quint32 &tick) const
     return FLastInputSource->LastInputTick(tick);
 }
 
+bool SystemClock::WatchIdle(quint32 idleTimeoutMs, std::function<void()> listener) const
+{
+    return FLastInputSource->WatchIdle(idleTimeoutMs, std::move(listener));
+}
+
+void SystemClock::StopWatchingIdle() const
+{
+    FLastInputSource->StopWatchingIdle();
+}
+
 TDateTime SystemClock::Now() const
 {
     return DateTimeFromQDateTime(QDateTime::currentDateTime());

@@ -16,6 +16,8 @@ public:
     quint32 TickCount() const override;
     bool LastInputTick(quint32 &tick) const override;
     TDateTime Now() const override;
+    bool WatchIdle(quint32 idleTimeoutMs, std::function<void()> listener) const override;
+    void StopWatchingIdle() const override;
 
     // Milliseconds of CLOCK_MONOTONIC, wrapping at 2^32: the one tick base
     // of the program.

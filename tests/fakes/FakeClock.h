@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 
 #include <QtGlobal>
+#include <functional>
+#include <optional>
 
 // A clock for tests: the tick, the last-input tick and the date are whatever
 // the test sets. Advance moves the tick (wrapping at 2^32) and the date
@@ -23,6 +25,32 @@ public:
     }
 
     TDateTime Now() const override { return FNow; }
+
+    // Watches idleness only once the test allows it (AllowIdleWatching); the
+    // test raises the notices with NotifyIdle.
+    bool WatchIdle(quint32 idleTimeoutMs, std::function<void()> listener) const override
+    {
+        if (!FCanWatch)
+            return false;
+        FWatchedTimeout = idleTimeoutMs;
+        FIdleListener = std::move(listener);
+        return true;
+    }
+    void StopWatchingIdle() const override { FIdleListener = nullptr; }
+
+    void AllowIdleWatching(bool allow) { FCanWatch = allow; }
+    // The watched timeout, none when not watching.
+    std::optional<quint32> WatchedIdleTimeout() const
+    {
+        return FIdleListener ? std::optional<quint32>(FWatchedTimeout) : std::nullopt;
+    }
+    void NotifyIdle() const
+    {
+        if (FIdleListener) {
+            const std::function<void()> listener = FIdleListener;
+            listener();
+        }
+    }
 
     void SetTick(quint32 tick) { FTick = tick; }
     void SetNow(TDateTime now) { FNow = now; }
@@ -49,4 +77,7 @@ private:
     quint32 FLastInput = 1000000;
     bool FHasLastInput = true;
     TDateTime FNow = DefaultNow;
+    bool FCanWatch = false;
+    mutable quint32 FWatchedTimeout = 0;
+    mutable std::function<void()> FIdleListener;
 };

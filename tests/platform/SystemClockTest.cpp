@@ -51,6 +51,28 @@ TEST(SystemClockTest, LastInputComesFromTheSource)
     EXPECT_EQ(tick, 0xFFFFFF00u);
 }
 
+TEST(SystemClockTest, IdleWatchingGoesToTheSource)
+{
+    auto source = std::make_unique<FakeLastInputSource>();
+    FakeLastInputSource *fake = source.get();
+    SystemClock clock(std::move(source));
+    int calls = 0;
+
+    EXPECT_FALSE(clock.WatchIdle(5000, [&] { ++calls; })) << "a source that can only be asked";
+    EXPECT_FALSE(fake->Watching());
+
+    fake->SetCanWatch(true);
+    ASSERT_TRUE(clock.WatchIdle(5000, [&] { ++calls; }));
+    EXPECT_EQ(fake->WatchedTimeout(), 5000u);
+    fake->Notify();
+    EXPECT_EQ(calls, 1);
+
+    clock.StopWatchingIdle();
+    fake->Notify();
+    EXPECT_EQ(calls, 1) << "no calls after the watch ended";
+    EXPECT_FALSE(SystemClock(nullptr).WatchIdle(1000, [] {})) << "no source, no watching";
+}
+
 TEST(SystemClockTest, WithoutSourceTheLastInputIsUnknown)
 {
     SystemClock clock(nullptr);
