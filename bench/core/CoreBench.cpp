@@ -1,3 +1,5 @@
+#include "core/DateTime.h"
+#include "core/DurationText.h"
 #include "core/StopWatch.h"
 #include "core/TimeValue.h"
 #include "core/TimeValueList.h"
@@ -56,6 +58,36 @@ void BM_IncrementTenSeconds(benchmark::State &state)
     }
 }
 BENCHMARK(BM_IncrementTenSeconds);
+
+// Reading a typed duration, as the set-value dialog does at every key.
+void BM_ParseDuration(benchmark::State &state)
+{
+    static const QString texts[] = {QStringLiteral("25"), QStringLiteral("1:02:03"),
+                                    QStringLiteral("1h 5m"), QStringLiteral("1 h 30 min"),
+                                    QStringLiteral("24853.23:59:59")};
+    const QString &text = texts[state.range(0)];
+    const TDateTime now = DateTimeFromDateAndTime(QDate(2023, 7, 12), QTime(14, 0));
+    for (auto _ : state) {
+        quint32 seconds = 0;
+        benchmark::DoNotOptimize(TryParseDuration(text, now, seconds));
+        benchmark::DoNotOptimize(seconds);
+    }
+    state.SetLabel(text.toStdString());
+}
+BENCHMARK(BM_ParseDuration)->DenseRange(0, 4);
+
+// A clock time needs the local time zone.
+void BM_ParseDurationUntil(benchmark::State &state)
+{
+    const QString text = QStringLiteral("until 2:30 pm");
+    const TDateTime now = DateTimeFromDateAndTime(QDate(2023, 7, 12), QTime(14, 0));
+    for (auto _ : state) {
+        quint32 seconds = 0;
+        benchmark::DoNotOptimize(TryParseDuration(text, now, seconds));
+        benchmark::DoNotOptimize(seconds);
+    }
+}
+BENCHMARK(BM_ParseDurationUntil);
 
 QString PresetName(int i)
 {

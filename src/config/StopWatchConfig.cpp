@@ -58,6 +58,9 @@ void TStopWatchConfig::SetDefaults()
     FStartTimerOnLaunch = false;
     FForceNoAutoResume = false;
     FForceInstanceID.clear();
+    FHasLaunchCount = false;
+    FLaunchCountMode = tmCountUp;
+    FLaunchCountText.clear();
 }
 
 void TStopWatchConfig::ApplyCommandLine()
@@ -66,6 +69,15 @@ void TStopWatchConfig::ApplyCommandLine()
     FForceInstanceID = CmdLineReader().ValueOfArg(QStringLiteral("id"));
     FStartTimerOnLaunch = CmdLineReader().HasArg(QStringLiteral("start"));
     FForceNoAutoResume = CmdLineReader().HasArg(QStringLiteral("noresume"));
+
+    const int down = CmdLineReader().IndexOfArg(QStringLiteral("countdown"));
+    const int up = CmdLineReader().IndexOfArg(QStringLiteral("countup"));
+    FHasLaunchCount = down >= 0 || up >= 0;
+    if (FHasLaunchCount) {
+        FLaunchCountMode = (down >= 0 && (up < 0 || down < up)) ? tmCountDown : tmCountUp;
+        FLaunchCountText = CmdLineReader().ValueOfArg(
+            QLatin1String(FLaunchCountMode == tmCountDown ? "countdown" : "countup"));
+    }
 }
 
 void TStopWatchConfig::LoadSettings()

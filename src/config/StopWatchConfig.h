@@ -11,6 +11,9 @@ class TStopWatchSnapshot;
 //   -id:NAME    ForceInstanceID (shown in the title in place of the default)
 //   -start      StartTimerOnLaunch
 //   -noresume   ForceNoAutoResume
+//   -countdown:DURATION, -countup:DURATION
+//               LaunchCount: a count to start at once from a typed duration
+//               (the first of the two on the command line wins)
 // The program creates the one instance after its options object:
 //   auto config = TAppConfig::Create<TStopWatchConfig>(true, options,
 //                                                      TAppEnvironment{arguments});
@@ -24,6 +27,13 @@ public:
     bool StartTimerOnLaunch() const { return FStartTimerOnLaunch; }
     bool ForceNoAutoResume() const { return FForceNoAutoResume; }
     const QString &ForceInstanceID() const { return FForceInstanceID; }
+
+    // A count the command line asks to start at once: its direction and the
+    // duration as typed (read with ParseDuration by whoever starts it, since
+    // "until 14:30" needs the current time).
+    bool HasLaunchCount() const { return FHasLaunchCount; }
+    TStopWatchMode LaunchCountMode() const { return FLaunchCountMode; }
+    const QString &LaunchCountText() const { return FLaunchCountText; }
 
     // <configuration folder>/VaziVazor.resume, shared by every instance that
     // uses the folder.
@@ -64,4 +74,7 @@ private:
     bool FStartTimerOnLaunch = false;
     bool FForceNoAutoResume = false;
     QString FForceInstanceID;
+    bool FHasLaunchCount = false;
+    TStopWatchMode FLaunchCountMode = tmCountUp;
+    QString FLaunchCountText;
 };

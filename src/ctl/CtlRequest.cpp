@@ -1,7 +1,9 @@
 #include "CtlRequest.h"
 
+#include "core/DurationText.h"
 #include "platform/RemoteProtocol.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace RemoteProtocol;
@@ -45,22 +47,43 @@ bool ParseSeconds(const QString &text, quint32 &seconds)
     return true;
 }
 
+bool IsPlainNumber(const QString &text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A duration: a bare number is seconds (as scripts have always given it),
+// anything else is read as the window's typed durations (25m, 1:30,
+// 1h 5m, until 14:30). The words after the command are joined by blanks.
+bool ParseDurationArgument(const QString &verb, const QStringList &rest, TDateTime now,
+                           quint32 &seconds, QString &error)
+{
+    const QString text = rest.join(u' ');
+    if (text.isEmpty()) {
+        error =
+            QStringLiteral("%1 needs a duration: seconds, or a duration such as 1h 5m").arg(verb);
+        return false;
+    }
+    if (IsPlainNumber(text)) {
+        if (ParseSeconds(text, seconds))
+            return true;
+        error = QStringLiteral("\"%1\" is not a number of seconds from 0 to 4294967295").arg(text);
+        return false;
+    }
+    TDurationError reason = TDurationError::deNone;
+    if (TryParseDuration(text, now, seconds, &reason))
+        return true;
+    error = QStringLiteral("\"%1\": %2").arg(text, DurationErrorMessage(reason));
+    return false;
+}
+
 bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &request,
-                       QString &error)
+                       QString &error, TDateTime now)
 {
     const QString name = QLatin1String(verb.Name);
-    if (name == QLatin1String("start-from")) {
-        if (rest.size() != 1) {
-            error = QStringLiteral("start-from needs one value: the initial time in seconds");
-            return false;
-        }
-        if (!ParseSeconds(rest.first(), request.Argument)) {
-            error = QStringLiteral("\"%1\" is not a number of seconds from 0 to 4294967295")
-                        .arg(rest.first());
-            return false;
-        }
-        return true;
-    }
+    if (name == QLatin1String("start-from"))
+        return ParseDurationArgument(name, rest, now, request.Argument, error);
     if (name == QLatin1String("direction") && !rest.isEmpty()) {
         if (rest.size() == 1 && rest.first().compare(QLatin1String("up"), Qt::CaseInsensitive) == 0)
             request.Argument = rdUp;
@@ -84,7 +107,8 @@ bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &
 
 } // namespace
 
-bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QString &error)
+bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QString &error,
+                       TDateTime now)
 {
     request = TCtlRequest{};
     QStringList words;
@@ -131,7 +155,7 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
             continue;
         request.Action = verb.Action;
         request.Number = verb.Number;
-        return ParseVerbArgument(verb, words, request, error);
+        return ParseVerbArgument(verb, words, request, error, now);
     }
     error = QStringLiteral("unknown command \"%1\"").arg(verbText);
     return false;
@@ -149,7 +173,7 @@ QString CtlUsage()
         "  resume              resume the paused timer\n"
         "  stop                stop the timer without asking\n"
         "  toggle              start, pause or resume, as fits the timer's state\n"
-        "  start-from SECONDS  start from a value in the selected direction\n"
+        "  start-from DURATION start from a value in the selected direction\n"
         "  direction up|down   select the direction of the next count (idle only)\n"
         "  exit                close the program\n"
         "  state               print the state: idle, running, paused or suspended\n"
@@ -163,6 +187,11 @@ QString CtlUsage()
         "  --no-wait           send a command without waiting until it has run\n"
         "  -h, --help          show this help\n"
         "  --version           show the version\n"
+        "\n"
+        "DURATION is a number of seconds (90) or a duration as the timer's window\n"
+        "takes it: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),\n"
+        "1h 5m, 90s, 1.5h, or \"until 14:30\" / \"at 2:30 pm\" (the time left until\n"
+        "then). Unlike in the window, a bare number is seconds, so scripts keep working.\n"
         "\n"
         "Exit status: 0 done, 1 the instance could not be reached or refused,\n"
         "2 bad arguments, 3 no instance running (or none with that id),\n"

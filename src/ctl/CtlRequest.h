@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Clock.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,9 @@ struct TCtlRequest
 };
 
 // Reads the arguments (without the program name). Sets error and answers
-// false for a command line that makes no sense.
-bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QString &error);
+// false for a command line that makes no sense. now, the current local
+// date and time, is what "until 14:30" is measured from.
+bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QString &error,
+                       TDateTime now);
 
 QString CtlUsage();

@@ -2,6 +2,7 @@
 
 #include "CtlRequest.h"
 #include "RemoteInstance.h"
+#include "core/DateTime.h"
 #include "platform/RemoteProtocol.h"
 
 #include <QCoreApplication>
@@ -152,7 +153,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TCtlRequest request;
     QString error;
-    if (!ParseCtlArguments(QCoreApplication::arguments().mid(1), request, error)) {
+    if (!ParseCtlArguments(QCoreApplication::arguments().mid(1), request, error,
+                           DateTimeFromQDateTime(QDateTime::currentDateTime()))) {
         Err() << "vazivazorctl: " << error << Qt::endl
               << "Try \"vazivazorctl --help\" for more information." << Qt::endl;
         return ecBadArguments;

@@ -1,5 +1,7 @@
 #include "ui/TimerSetForm.h"
 
+#include "core/DateTime.h"
+#include "core/DurationText.h"
 #include "core/TimeValue.h"
 #include "ui/TaskDialog.h"
 #include "ui/TimerSpinEdit.h"
@@ -87,9 +89,32 @@ void TTimerSetForm::BuildControls()
     valueFont.setBold(true);
     valueFont.setPointSizeF(valueFont.pointSizeF() * 1.2);
 
-    // Value group: four labelled spin edits side by side.
+    // Value group: a typed duration above four labelled spin edits.
     auto *valueGroup = new QGroupBox(QStringLiteral(" set initial timer value "), this);
     auto *valueGrid = new QGridLayout(valueGroup);
+    edDuration = new QLineEdit(valueGroup);
+    edDuration->setObjectName(QStringLiteral("edDuration"));
+    edDuration->setFont(valueFont);
+    edDuration->setPlaceholderText(tr("25, 1:30, 1h 5m, until 14:30 ..."));
+    edDuration->setToolTip(DurationSyntaxHelp());
+    edDuration->setClearButtonEnabled(true);
+    connect(edDuration, &QLineEdit::textEdited, this, &TTimerSetForm::DurationTextEdited);
+    auto *durationLabel = new QLabel(tr("&Type a duration:"), valueGroup);
+    durationLabel->setBuddy(edDuration);
+    lbDurationError = new QLabel(valueGroup);
+    lbDurationError->setObjectName(QStringLiteral("lbDurationError"));
+    lbDurationError->setWordWrap(true);
+    lbDurationError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette errorPalette = lbDurationError->palette();
+    errorPalette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    lbDurationError->setPalette(errorPalette);
+    // Room for the longest message, so that the fixed-size dialog does not
+    // squeeze its controls when one appears.
+    lbDurationError->setMinimumHeight(lbDurationError->fontMetrics().lineSpacing() * 4);
+    valueGrid->addWidget(durationLabel, 0, 0);
+    valueGrid->addWidget(edDuration, 0, 1, 1, 3);
+    valueGrid->addWidget(lbDurationError, 1, 0, 1, 4);
+    constexpr int spinRow = 2;
     struct TPart
     {
         TTimerSpinEdit **Spin;
@@ -111,8 +136,8 @@ void TTimerSetForm::BuildControls()
         spin->setFont(valueFont);
         auto *label = new QLabel(QString::fromLatin1(part.Label), valueGroup);
         label->setBuddy(spin);
-        valueGrid->addWidget(label, 0, column);
-        valueGrid->addWidget(spin, 1, column);
+        valueGrid->addWidget(label, spinRow, column);
+        valueGrid->addWidget(spin, spinRow + 1, column);
         valueGrid->setColumnStretch(column, 1);
         connect(spin, &QSpinBox::valueChanged, this, &TTimerSetForm::UpdateActions);
         *part.Spin = spin;
@@ -197,6 +222,7 @@ void TTimerSetForm::BuildControls()
     root->addStretch(1);
     root->addWidget(buttonBox);
 
+    setTabOrder(edDuration, spinDays);
     setTabOrder(spinDays, spinHours);
     setTabOrder(spinHours, spinMinutes);
     setTabOrder(spinMinutes, spinSeconds);
@@ -495,6 +521,20 @@ void TTimerSetForm::PresetTextEdited(const QString &text)
     UpdateActions();
 }
 
+void TTimerSetForm::DurationTextEdited(const QString &text)
+{
+    // Empty text is no error: the spin edits simply keep their values.
+    const TDateTime now =
+        FClock != nullptr ? FClock->Now() : DateTimeFromQDateTime(QDateTime::currentDateTime());
+    quint32 seconds = 0;
+    TDurationError error = TDurationError::deNone;
+    const bool accepted = TryParseDuration(text, now, seconds, &error);
+    if (accepted)
+        SetValueInSeconds(seconds);
+    const bool showError = !accepted && error != TDurationError::deEmpty;
+    lbDurationError->setText(showError ? DurationErrorMessage(error) : QString());
+}
+
 void TTimerSetForm::UpdateActions()
 {
     if (btOK == nullptr)
@@ -543,10 +583,11 @@ void TTimerSetForm::showEvent(QShowEvent *event)
 
 bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QString &caption,
                          const QString &userPresetFilename, const QString &defaultPresetFilename,
-                         bool savingPresetsAllowed, QWidget *parent)
+                         bool savingPresetsAllowed, QWidget *parent, const IClock *clock)
 {
     // The dialog has no owner: it lives for this call only.
     auto form = std::make_unique<TTimerSetForm>();
+    form->SetClock(clock);
     form->SetTimeValue(aTimeValue);
     if (!caption.isEmpty())
         form->setWindowTitle(caption);

@@ -7,8 +7,11 @@
 #include <QDialog>
 #include <exception>
 
+class IClock;
 class QAction;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QDialogButtonBox;
 class QPushButton;
 class TTimerSpinEdit;
@@ -21,9 +24,14 @@ class TTimeValue;
 // The shipped default preset file is read when the user has none, and is
 // never written.
 //
-// Controls (object names): spinDays, spinHours, spinMinutes, spinSeconds,
-// cmPresets, btLoadPreset, btSavePreset, btDeletePreset, btOK, btCancel;
-// actions aPresetLoad (F4), aPresetSave (F5), aPresetDelete.
+// A text field above the spin edits (edDuration) reads a typed duration
+// ("25", "1:30", "1h 5m", "until 14:30") as the user types and fills the
+// spin edits with it; text it cannot read shows why under the field
+// (lbDurationError) and leaves the spin edits as they are.
+//
+// Controls (object names): edDuration, lbDurationError, spinDays, spinHours, spinMinutes,
+// spinSeconds, cmPresets, btLoadPreset, btSavePreset, btDeletePreset, btOK, btCancel; actions
+// aPresetLoad (F4), aPresetSave (F5), aPresetDelete.
 class TTimerSetForm : public QDialog
 {
     Q_OBJECT
@@ -63,6 +71,9 @@ public:
     QString GetDefaultPresetFilename() const { return FDefaultPresetFilename; }
     void SetDefaultPresetFilename(const QString &value) { FDefaultPresetFilename = value; }
     bool GetSavingPresetsAllowed() const { return FSavingPresetsAllowed; }
+    // The clock whose local time "until 14:30" is measured from; without
+    // one, the system's. Not owned.
+    void SetClock(const IClock *clock) { FClock = clock; }
     void SetSavingPresetsAllowed(bool value);
 
     // Copies the four numbers of aTimeValue into the spin edits.
@@ -110,6 +121,7 @@ private:
     int InsertPresetEntry(const QString &caption, int presetIndex);
     void MarkPresetsChanged();
     void PresetTextEdited(const QString &text);
+    void DurationTextEdited(const QString &text);
 
     QString FDefaultPresetFilename;
     QString FUserPresetFilename;
@@ -120,6 +132,10 @@ private:
 
     QCollator FCaptionCollator;
     std::exception_ptr FCloseError;
+    const IClock *FClock = nullptr;
+
+    QLineEdit *edDuration = nullptr;
+    QLabel *lbDurationError = nullptr;
 
     TTimerSpinEdit *spinDays = nullptr;
     TTimerSpinEdit *spinHours = nullptr;
@@ -143,7 +159,9 @@ private:
 // dialog is gone: EInOutError when a preset file cannot be read (before the
 // dialog shows) or written (at closing), EStopWatchError when a typed value
 // is out of range. parent, when given, only keeps the dialog above that
-// window; the dialog is centred on the screen.
+// window; the dialog is centred on the screen. clock, when given, is the
+// one typed clock times are measured from.
 bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QString &caption,
                          const QString &userPresetFilename, const QString &defaultPresetFilename,
-                         bool savingPresetsAllowed, QWidget *parent = nullptr);
+                         bool savingPresetsAllowed, QWidget *parent = nullptr,
+                         const IClock *clock = nullptr);

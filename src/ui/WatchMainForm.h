@@ -256,11 +256,13 @@ private:
     void aOptFontDefaultExecute();
 
     // Start-up, resume file and close (WatchMainFormStartup.cpp)
-    void BeginApplicationStartup();       // creation step 1
-    void PointFormStateStore();           // creation step 3
-    void LoadConfiguration();             // creation step 6
-    void PostStartupMessages();           // creation step 10
-    void StartupMessage(int message);     // 1 = resume, 2 = start-up finished
+    void BeginApplicationStartup();   // creation step 1
+    void PointFormStateStore();       // creation step 3
+    void LoadConfiguration();         // creation step 6
+    void PostStartupMessages();       // creation step 10
+    void StartupMessage(int message); // 1 = resume, 2 = start-up finished
+    bool StartsCountOnLaunch() const; // -start, -countdown, -countup
+    void StartCountOnLaunch();
     void PeriodicResumeSave(quint32 now); // tick step 4
     void SaveResumeData();
     void EraseResumeFile();                            // on every stop

@@ -2,6 +2,7 @@
 // a given value.
 
 #include "config/StopWatchConfig.h"
+#include "core/DurationText.h"
 #include "core/Exceptions.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
@@ -66,7 +67,7 @@ void TWatchMainForm::PostStartupMessages()
     bool start = false;
     try {
         resume = FOptions.GetStartupResumeLast() && FConfig.CanAutoResume();
-        start = !resume && FConfig.StartTimerOnLaunch();
+        start = !resume && (FConfig.StartTimerOnLaunch() || FConfig.HasLaunchCount());
     } catch (const std::exception &error) {
         // Deciding reads no file and should not fail; if it does all the
         // same, nothing is resumed or started, the error is shown once the
@@ -80,8 +81,7 @@ void TWatchMainForm::PostStartupMessages()
             this, [this] { StartupMessage(smResume); }, Qt::QueuedConnection);
     else if (start)
         QMetaObject::invokeMethod(
-            this, [this] { RunGuarded([this] { StopWatchStart(nullptr); }); },
-            Qt::QueuedConnection);
+            this, [this] { RunGuarded([this] { StartCountOnLaunch(); }); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [this] { StartupMessage(smFinished); }, Qt::QueuedConnection);
 }
@@ -95,12 +95,12 @@ void TWatchMainForm::StartupMessage(int message)
         if (!FInApplicationStartup)
             return;
         RunGuarded([this] {
-            StopWatchAutoResume(FOptions.GetStartupResumePrompt() && !FConfig.StartTimerOnLaunch());
+            StopWatchAutoResume(FOptions.GetStartupResumePrompt() && !StartsCountOnLaunch());
         });
-        // The start option asks for a running count: when the resume file
+        // The start options ask for a running count: when the resume file
         // held none to continue, a new count starts instead.
-        if (FConfig.StartTimerOnLaunch() && GetCurStopWatch().CanStart())
-            RunGuarded([this] { StopWatchStart(nullptr); });
+        if (StartsCountOnLaunch() && GetCurStopWatch().CanStart())
+            RunGuarded([this] { StartCountOnLaunch(); });
         break;
     case smFinished:
         FInApplicationStartup = false;
@@ -108,6 +108,28 @@ void TWatchMainForm::StartupMessage(int message)
     default:
         break;
     }
+}
+
+// The command line asks for a count at start-up: -start, -countdown or
+// -countup.
+bool TWatchMainForm::StartsCountOnLaunch() const
+{
+    return FConfig.StartTimerOnLaunch() || FConfig.HasLaunchCount();
+}
+
+// Starts the count the command line asks for: from the typed duration of
+// -countdown or -countup in its direction, else as the Start command. A
+// duration that cannot be read raises its error; nothing starts.
+void TWatchMainForm::StartCountOnLaunch()
+{
+    if (!FConfig.HasLaunchCount()) {
+        StopWatchStart(nullptr);
+        return;
+    }
+    TStopWatchSnapshot snapshot;
+    snapshot.SetValueInSeconds(ParseDuration(FConfig.LaunchCountText(), FClock.Now()));
+    snapshot.SetMode(FConfig.LaunchCountMode());
+    StopWatchStart(&snapshot);
 }
 
 // Reads the resume file and continues the count it holds, asking first
@@ -185,7 +207,7 @@ bool TWatchMainForm::AskInitialValue(TStopWatchSnapshot &working)
 {
     if (!ExecuteTimerSetForm(working, FOptions.GetTimerMode(), QString(),
                              FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
-                             FConfig.CanWriteConfig(), this))
+                             FConfig.CanWriteConfig(), this, &FClock))
         return false;
     return working.GetValueInSeconds() > 0;
 }
@@ -214,7 +236,7 @@ void TWatchMainForm::StopWatchStartFromPresetValue()
     GetCurStopWatch().GetTimeValue(value);
     if (ExecuteTimerSetForm(value, FOptions.GetTimerMode(), SetInitialValueCaption,
                             FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
-                            FConfig.CanWriteConfig(), this))
+                            FConfig.CanWriteConfig(), this, &FClock))
         StopWatchStartFrom(value.GetValueInSeconds());
 }
 

@@ -47,8 +47,9 @@ TEST(InfoOptions, HelpNamesEveryOptionOnALineOfItsOwn)
 {
     const QStringList lines = CommandLineHelpText().split(u'\n');
     for (const char *option :
-         {"-start", "-noresume", "-id:NAME", "-portable", "-nrc, -noreadconfig",
-          "-nwc, -nowriteconfig", "-dev", "-log", "-diag", "--version", "--help"}) {
+         {"-start", "-noresume", "-countdown:DURATION", "-countup:DURATION", "-id:NAME",
+          "-portable", "-nrc, -noreadconfig", "-nwc, -nowriteconfig", "-dev", "-log", "-diag",
+          "--version", "--help"}) {
         const QString prefix = QStringLiteral("  ") + QString::fromLatin1(option) + u' ';
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [&](const QString &line) { return line.startsWith(prefix); }),

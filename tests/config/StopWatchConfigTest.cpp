@@ -105,6 +105,36 @@ TEST_F(StopWatchConfigTest, CommandLineOptions)
     }
 }
 
+TEST_F(StopWatchConfigTest, LaunchCountFromTheCommandLine)
+{
+    struct TCase
+    {
+        QStringList Arguments;
+        bool Has;
+        TStopWatchMode Mode;
+        const char *Text;
+    };
+    const TCase cases[] = {
+        {{}, false, tmCountUp, ""},
+        {{QStringLiteral("-countdown:1m30s")}, true, tmCountDown, "1m30s"},
+        {{QStringLiteral("/CountUp:until 14:30")}, true, tmCountUp, "until 14:30"},
+        {{QStringLiteral("-countdown:1:30"), QStringLiteral("-countup:5")},
+         true,
+         tmCountDown,
+         "1:30"},
+        {{QStringLiteral("-countup:5"), QStringLiteral("-countdown:1:30")}, true, tmCountUp, "5"},
+        {{QStringLiteral("-countdown")}, true, tmCountDown, ""},
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Arguments.join(u' ').toStdString());
+        const auto config = Make(row.Arguments);
+        EXPECT_EQ(config->HasLaunchCount(), row.Has);
+        EXPECT_EQ(config->LaunchCountMode(), row.Mode);
+        EXPECT_EQ(config->LaunchCountText(), QString::fromUtf8(row.Text));
+        EXPECT_FALSE(config->StartTimerOnLaunch());
+    }
+}
+
 TEST_F(StopWatchConfigTest, NoResumeKeepsTheFileButDoesNotOfferIt)
 {
     TTestHome::WriteFile(ResumePath(), "W:R\r\nT:20120315T142530\r\nS:5\r\n");

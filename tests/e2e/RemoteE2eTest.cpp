@@ -594,3 +594,31 @@ TEST_F(RemoteE2eTest, BadInputOnTheBusIsAnsweredAndTheProgramCarriesOn)
     EXPECT_EQ(Query(app, 1), Running) << "still answering after the flood";
     EXPECT_TRUE(app.App->IsRunning());
 }
+
+// --- Typed durations -----------------------------------------------------------
+
+TEST_F(RemoteE2eTest, CountdownFromTheCommandLineAndDurationsFromVazivazorctl)
+{
+    const TInstance app = Launch({QStringLiteral("-countdown:1m30s")});
+    ASSERT_NE(app.Window(), 0u);
+    ASSERT_TRUE(WaitForState(app, Running));
+    const quint32 left = Query(app, 2);
+    EXPECT_TRUE(left > 80 && left <= 90) << left << " (started at 90 s)";
+    EXPECT_EQ(Query(app, 3), 2u) << "counting down";
+
+    int status = -1;
+    CtlOutput({QStringLiteral("stop")}, &status);
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(WaitForState(app, Idle));
+    // The words of a duration may come as separate arguments.
+    CtlOutput({QStringLiteral("start-from"), QStringLiteral("1h"), QStringLiteral("5m")}, &status);
+    EXPECT_EQ(status, 0);
+    const quint32 value = Query(app, 2);
+    EXPECT_TRUE(value >= 3890 && value <= 3910) << value;
+
+    // A text that is no duration is refused before anything is sent.
+    const TToolRun refused = Ctl({QStringLiteral("start-from"), QStringLiteral("25:99")});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_TRUE(refused.Errors.contains(QStringLiteral("until 14:30")))
+        << refused.Errors.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "ctl/CtlRequest.h"
 
+#include "core/DateTime.h"
 #include "platform/RemoteProtocol.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 using namespace RemoteProtocol;
 
 namespace {
+
+// Wednesday 12 July 2023, 14:00 local time.
+const TDateTime Afternoon = DateTimeFromDateAndTime(QDate(2023, 7, 12), QTime(14, 0));
 
 QStringList Words(const char *line)
 {
@@ -36,7 +40,7 @@ TEST_P(CtlRequestGoodTest, Reads)
     const TGoodCase &c = GetParam();
     TCtlRequest request;
     QString error;
-    ASSERT_TRUE(ParseCtlArguments(Words(c.Line), request, error)) << error.toStdString();
+    ASSERT_TRUE(ParseCtlArguments(Words(c.Line), request, error, Afternoon)) << error.toStdString();
     EXPECT_EQ(request.Action, c.Action);
     EXPECT_EQ(request.Number, c.Number);
     EXPECT_EQ(request.Argument, c.Argument);
@@ -52,6 +56,10 @@ const TGoodCase GoodCases[] = {
     {"StartFrom", "start-from 90", TCtlAction::Command, rcStartFrom, 90},
     {"StartFromZero", "start-from 0", TCtlAction::Command, rcStartFrom, 0},
     {"StartFromLargest", "start-from 4294967295", TCtlAction::Command, rcStartFrom, 4294967295u},
+    {"StartFromDuration", "start-from 1m30s", TCtlAction::Command, rcStartFrom, 90},
+    {"StartFromWords", "start-from 1 h 30 min", TCtlAction::Command, rcStartFrom, 5400},
+    {"StartFromColon", "start-from 1:30", TCtlAction::Command, rcStartFrom, 90},
+    {"StartFromUntil", "start-from until 14:30", TCtlAction::Command, rcStartFrom, 1800},
     {"DirectionUp", "direction up", TCtlAction::Command, rcSetDirection, rdUp},
     {"DirectionDownAnyCase", "direction DOWN", TCtlAction::Command, rcSetDirection, rdDown},
     {"DirectionQuery", "direction", TCtlAction::Query, rqDirection, 0},
@@ -71,13 +79,13 @@ TEST(CtlRequestTest, ReadsInstanceIdAndNoWaitAnywhere)
     QString error;
     ASSERT_TRUE(ParseCtlArguments({QStringLiteral("stop"), QStringLiteral("--id"),
                                    QStringLiteral("Kitchen timer"), QStringLiteral("--no-wait")},
-                                  request, error));
+                                  request, error, Afternoon));
     EXPECT_TRUE(request.HasInstanceId);
     EXPECT_EQ(request.InstanceId, QStringLiteral("Kitchen timer"));
     EXPECT_TRUE(request.NoWait);
 
-    ASSERT_TRUE(
-        ParseCtlArguments({QStringLiteral("--id=tea"), QStringLiteral("state")}, request, error));
+    ASSERT_TRUE(ParseCtlArguments({QStringLiteral("--id=tea"), QStringLiteral("state")}, request,
+                                  error, Afternoon));
     EXPECT_EQ(request.InstanceId, QStringLiteral("tea"));
     EXPECT_FALSE(request.NoWait);
 }
@@ -101,7 +109,7 @@ TEST_P(CtlRequestBadTest, IsRefusedWithAMessage)
 {
     TCtlRequest request;
     QString error;
-    EXPECT_FALSE(ParseCtlArguments(Words(GetParam().Line), request, error));
+    EXPECT_FALSE(ParseCtlArguments(Words(GetParam().Line), request, error, Afternoon));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -113,7 +121,9 @@ const TBadCase BadCases[] = {
     {"StartFromNegative", "start-from -1"},
     {"StartFromTooLarge", "start-from 4294967296"},
     {"StartFromHuge", "start-from 99999999999999999999"},
-    {"StartFromNotANumber", "start-from 1m30s"},
+    {"StartFromNotADuration", "start-from 1 minute thirty"},
+    {"StartFromBadColon", "start-from 25:99"},
+    {"StartFromRepeatedUnit", "start-from 1h 1h"},
     {"StartFromSigned", "start-from +5"},
     {"StartFromHex", "start-from 0x10"},
     {"StartFromTwoValues", "start-from 1 2"},

@@ -1,7 +1,9 @@
 #include "ui/TimerSetForm.h"
 
+#include "core/DateTime.h"
 #include "core/Exceptions.h"
 #include "core/TimeValue.h"
+#include "fakes/FakeClock.h"
 #include "ui/TaskDialog.h"
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -577,6 +580,64 @@ TEST_F(TimerSetFormTest, NothingIsWrittenWhenSavingIsNotAllowed)
     EXPECT_EQ(value.GetValueInSeconds(), 180u);
     EXPECT_FALSE(QFile::exists(FUserFile));
     EXPECT_EQ(ReadBytes(FDefaultFile), TeaAndEgg);
+}
+
+// Typing a duration fills the spin edits key by key; text that is no
+// duration says why under the field and leaves the spin edits and OK as
+// the spin edits' rule has them.
+TEST_F(TimerSetFormTest, TypedDurationFillsTheSpinEditsAsYouType)
+{
+    FakeClock clock;
+    clock.SetNow(DateTimeFromDateAndTime(QDate(2023, 7, 12), QTime(14, 0)));
+    auto form = OpenForm(tmCountDown, 0);
+    form->SetClock(&clock);
+    auto *field = Control<QLineEdit>(*form, "edDuration");
+    auto *message = Control<QLabel>(*form, "lbDurationError");
+    auto *ok = Control<QPushButton>(*form, "btOK");
+    struct TRow
+    {
+        const char *Typed;
+        const char *Spins; // the spin edits afterwards, as d.hh:mm:ss
+        bool Message;
+    };
+    const TRow rows[] = {
+        {"2", "0.00:02:00", false},           {"25", "0.00:25:00", false},
+        {"25:", "0.00:25:00", true},          {"25:9", "0.00:25:00", true},
+        {"25:99", "0.00:25:00", true},        {"1h 5m", "0.01:05:00", false},
+        {"1h 1h", "0.01:01:00", true}, // "1h 1" was read on the way
+        {"until 14:30", "0.00:30:00", false}, {"1.02:03:04", "1.02:03:04", false},
+        {"-5", "1.02:03:04", true},           {"", "1.02:03:04", false},
+        {"0", "0.00:00:00", false},           {"24853.23:59:59", "24853.23:59:59", false},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.Typed);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString::fromUtf8(row.Typed));
+        TTimeValue shown;
+        shown.SetValues(form->GetDays(), form->GetHours(), form->GetMinutes(), form->GetSeconds());
+        EXPECT_EQ(shown.GetValueAsText(), QString::fromUtf8(row.Spins));
+        EXPECT_EQ(!message->text().isEmpty(), row.Message) << message->text().toStdString();
+        if (row.Message) {
+            EXPECT_TRUE(message->text().contains(QStringLiteral("until 14:30")));
+        }
+        EXPECT_EQ(ok->isEnabled(), form->GetValueInSeconds() > 0) << "count-down needs a value";
+    }
+}
+
+TEST_F(TimerSetFormTest, TypedDurationAndReturnStartTheCount)
+{
+    TTimeValue value;
+    WhenFormShown([](TTimerSetForm &form) {
+        auto *field = Control<QLineEdit>(form, "edDuration");
+        QTest::keyClick(&form, Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), field) << "Alt+T reaches the field";
+        QTest::keyClicks(field, QStringLiteral("1 h 30 min"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ExecuteTimerSetForm(value, tmCountDown, QString(), FUserFile, FDefaultFile, true));
+    EXPECT_EQ(value.GetValueInSeconds(), 5400u);
 }
 
 // A typed value beyond a field's range reaches the caller as the value's

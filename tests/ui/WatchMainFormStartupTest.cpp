@@ -266,6 +266,63 @@ INSTANTIATE_TEST_SUITE_P(
         TUnusableCase{"BadStartTime", "W:R\r\nM:U\r\nT:20230315T1100\r\nS:30\r\n", true, false}),
     [](const ::testing::TestParamInfo<TUnusableCase> &row) { return row.param.Name; });
 
+// -countdown and -countup start a count from a typed duration at once; a
+// count saved in the resume file wins, as with -start.
+struct TLaunchCountCase
+{
+    const char *Name;
+    const char *Argument;
+    bool ResumeFile;   // a running count-up of 30 s waits in the resume file
+    TWatchState State; // after start-up
+    TStopWatchMode Mode;
+    quint32 Seconds;
+    const char *Error; // a part of the error shown; nullptr: none
+};
+
+void PrintTo(const TLaunchCountCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+class LaunchCountTest : public StartupTest, public ::testing::WithParamInterface<TLaunchCountCase>
+{
+};
+
+TEST_P(LaunchCountTest, StartsFromTheTypedDuration)
+{
+    const TLaunchCountCase &row = GetParam();
+    // 15 March 2023 12:00 on the fake clock: "until 12:30" is half an hour.
+    Options.SetStartupResumePrompt(true); // the launch count answers it
+    if (row.ResumeFile)
+        WriteResumeFile("W:R\r\nM:U\r\nT:20230315T110000\r\nS:30\r\n");
+    Start({QString::fromUtf8(row.Argument)});
+    EXPECT_EQ(Watch().GetState(), row.State);
+    EXPECT_EQ(Watch().GetMode(), row.Mode);
+    EXPECT_EQ(Watch().GetValueAsSeconds(), row.Seconds);
+    ASSERT_EQ(Errors.size(), row.Error ? 1 : 0) << Errors.join(u'|').toStdString();
+    if (row.Error) {
+        EXPECT_TRUE(Errors.first().contains(QString::fromUtf8(row.Error)))
+            << Errors.first().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaunchCountTest,
+    ::testing::Values(
+        TLaunchCountCase{"CountDown", "-countdown:1m30s", false, wsRunning, tmCountDown, 90,
+                         nullptr},
+        TLaunchCountCase{"CountUp", "-countup:1:02:03", false, wsRunning, tmCountUp, 3723, nullptr},
+        TLaunchCountCase{"Until", "-countdown:until 12:30", false, wsRunning, tmCountDown, 1800,
+                         nullptr},
+        TLaunchCountCase{"ResumedCountWins", "-countdown:5", true, wsRunning, tmCountUp, 30,
+                         nullptr},
+        TLaunchCountCase{"BadDuration", "-countdown:25:99", false, wsIdle, tmCountUp, 0,
+                         "until 14:30"},
+        TLaunchCountCase{"Empty", "-countup:", false, wsIdle, tmCountUp, 0, "until 14:30"},
+        TLaunchCountCase{"CountDownFromZero", "-countdown:0", false, wsIdle, tmCountDown, 0,
+                         "Cannot count down from zero"}),
+    [](const ::testing::TestParamInfo<TLaunchCountCase> &row) { return row.param.Name; });
+
 // --- Starting from a value ----------------------------------------------------
 
 TEST_F(StartupTest, CountDownStartAsksForTheValue)
