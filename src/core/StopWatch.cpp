@@ -3,6 +3,8 @@
 #include "core/Exceptions.h"
 #include "core/StopWatchSnapshot.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint32 MillisecondsPerSecond = 1000;
@@ -80,6 +82,23 @@ void TStopWatch::Reset()
     FCurValue.Clear();
     FMode = tmCountUp;
     DoTimeCounterChange();
+}
+
+void TStopWatch::AdjustBy(qint32 deltaSeconds)
+{
+    if (!CanStop() || deltaSeconds == 0)
+        return;
+    const qint64 value = qint64(FCurValue.GetValueInSeconds()) + deltaSeconds;
+    if (value > qint64(MaxStopWatchSeconds))
+        throw EStopWatchError(QCoreApplication::translate("TStopWatch",
+                                                          "Cannot add %1 seconds: the count "
+                                                          "would pass %2.")
+                                  .arg(deltaSeconds)
+                                  .arg(SecondsToText(MaxStopWatchSeconds)));
+    FCurValue.SetValueInSeconds(value > 0 ? static_cast<quint32>(value) : 0);
+    DoTimeCounterChange();
+    if (FMode == tmCountDown && value <= 0)
+        Stop();
 }
 
 void TStopWatch::TimerEvent()

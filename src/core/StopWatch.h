@@ -51,6 +51,13 @@ public:
     void Reset();
     // The periodic step; call it every 250 ms or so.
     void TimerEvent();
+    // Adds (deltaSeconds > 0) or takes (< 0) time while a count runs, is
+    // paused or suspended; nothing while idle. A count-down taken to zero or
+    // below ends as if it had reached zero (OnTimeCounterChange, then Stop);
+    // a count-up stops at zero. A count beyond 24854.23:59:59 is refused
+    // with EStopWatchError, the count unchanged. The part of a second
+    // measured so far is kept.
+    void AdjustBy(qint32 deltaSeconds);
 
     bool CanStart() const { return FState == wsIdle; }
     bool CanPause() const { return FState == wsRunning || FState == wsSuspended; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace RemoteProtocol;
 
@@ -25,6 +26,8 @@ constexpr std::array Verbs{
     TVerb{"exit", TCtlAction::Command, rcExit},
     TVerb{"toggle", TCtlAction::Command, rcToggle},
     TVerb{"start-from", TCtlAction::Command, rcStartFrom},
+    TVerb{"add", TCtlAction::Command, rcAdjust},
+    TVerb{"sub", TCtlAction::Command, rcAdjust},
     TVerb{"direction", TCtlAction::Query, rqDirection}, // with an argument: a command
     TVerb{"state", TCtlAction::Query, rqState},
     TVerb{"value", TCtlAction::Query, rqValue},
@@ -84,6 +87,19 @@ bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &
     const QString name = QLatin1String(verb.Name);
     if (name == QLatin1String("start-from"))
         return ParseDurationArgument(name, rest, now, request.Argument, error);
+    if (name == QLatin1String("add") || name == QLatin1String("sub")) {
+        quint32 seconds = 0;
+        if (!ParseDurationArgument(name, rest, now, seconds, error))
+            return false;
+        if (seconds > quint32(std::numeric_limits<qint32>::max())) {
+            error = QStringLiteral("%1 takes at most 2147483647 seconds").arg(name);
+            return false;
+        }
+        // The signed count travels as the 32 bits of an int32.
+        const qint32 delta = static_cast<qint32>(seconds);
+        request.Argument = static_cast<quint32>(name == QLatin1String("sub") ? -delta : delta);
+        return true;
+    }
     if (name == QLatin1String("direction") && !rest.isEmpty()) {
         if (rest.size() == 1 && rest.first().compare(QLatin1String("up"), Qt::CaseInsensitive) == 0)
             request.Argument = rdUp;
@@ -174,6 +190,8 @@ QString CtlUsage()
         "  stop                stop the timer without asking\n"
         "  toggle              start, pause or resume, as fits the timer's state\n"
         "  start-from DURATION start from a value in the selected direction\n"
+        "  add DURATION        add time to the running or paused count\n"
+        "  sub DURATION        take time from it (a count-down taken to zero ends)\n"
         "  direction up|down   select the direction of the next count (idle only)\n"
         "  exit                close the program\n"
         "  state               print the state: idle, running, paused or suspended\n"

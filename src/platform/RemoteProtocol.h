@@ -27,6 +27,10 @@ enum TRemoteCommand : quint32
     rcToggle = 6,       // idle: start; running or suspended: pause; paused: resume
     rcStartFrom = 7,    // argument: the initial value in seconds
     rcSetDirection = 8, // argument: rdUp or rdDown; only while idle
+    rcAdjust = 10,      // argument: signed seconds to add (negative: take), the
+                        // 32 bits read as a two's-complement int32; a running,
+                        // paused or suspended count only; an error reply when
+                        // the count would pass the day limit
 };
 
 // Query(query): the answer; 0 for an unknown query.
@@ -58,7 +62,7 @@ inline constexpr quint32 AnswerNoQuery = 0;
 
 constexpr bool IsKnownCommand(quint32 command)
 {
-    return command >= rcStart && command <= rcSetDirection;
+    return (command >= rcStart && command <= rcSetDirection) || command == rcAdjust;
 }
 
 constexpr bool IsKnownQuery(quint32 query)

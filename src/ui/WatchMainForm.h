@@ -101,6 +101,10 @@ public:
     void StopWatchResume();
     // Pauses a running or suspended count, resumes a paused one.
     void StopWatchTogglePause();
+    // Adds (seconds > 0) or takes time from a count that runs, is paused or
+    // suspended, and writes the resume file at once. Raises the engine's
+    // error for a count past the day limit (the count is unchanged).
+    void StopWatchAdjust(qint32 seconds);
 
     // The direction of the next start: read from the mode actions, set by
     // executing aModeUp/aModeDown (so only while idle).
@@ -214,6 +218,8 @@ private:
     void aPauseExecute();
     void aResumeExecute();
     void aStopExecute();
+    void aAddMinuteExecute();
+    void aSubtractMinuteExecute();
     void aStartFromLastValueExecute();
     void aStartFromPresetValueExecute();
     void aModeUpExecute();
@@ -313,6 +319,8 @@ private:
     QAction *aPause = nullptr;
     QAction *aResume = nullptr;
     QAction *aStop = nullptr;
+    QAction *aAddMinute = nullptr;
+    QAction *aSubtractMinute = nullptr;
     QAction *aStartFromLastValue = nullptr;
     QAction *aStartFromPresetValue = nullptr;
     QAction *aModeUp = nullptr;

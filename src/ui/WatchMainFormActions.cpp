@@ -68,6 +68,11 @@ void TWatchMainForm::CreateActions()
     aStop = NewAction("aStop", QStringLiteral("Sto&p"));
     aStop->setIcon(MainImage(miStop));
     aStop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    aAddMinute = NewAction("aAddMinute", tr("&+1 min"));
+    aAddMinute->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    aSubtractMinute = NewAction("aSubtractMinute", tr("&-1 min"));
+    aSubtractMinute->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     aStartFromLastValue =
         NewAction("aStartFromLastValue", QStringLiteral("Start from &Last Value"));
     aStartFromLastValue->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
@@ -117,6 +122,8 @@ void TWatchMainForm::CreateActions()
     BindAction(aPause, &TWatchMainForm::aPauseExecute);
     BindAction(aResume, &TWatchMainForm::aResumeExecute);
     BindAction(aStop, &TWatchMainForm::aStopExecute);
+    BindAction(aAddMinute, &TWatchMainForm::aAddMinuteExecute);
+    BindAction(aSubtractMinute, &TWatchMainForm::aSubtractMinuteExecute);
     BindAction(aStartFromLastValue, &TWatchMainForm::aStartFromLastValueExecute);
     BindAction(aStartFromPresetValue, &TWatchMainForm::aStartFromPresetValueExecute);
     BindAction(aModeUp, &TWatchMainForm::aModeUpExecute);
@@ -149,6 +156,8 @@ void TWatchMainForm::CreateMenus()
     menuTimer->setObjectName(QStringLiteral("menuTimer"));
     menuTimer->addActions({aStart, aPause, aResume, aStop});
     menuTimer->addSeparator();
+    menuTimer->addActions({aAddMinute, aSubtractMinute});
+    menuTimer->addSeparator();
     menuTimer->addActions({aStartFromPresetValue, aStartFromLastValue});
     menuTimer->addSeparator();
     menuTimer->addActions({aModeUp, aModeDown});
@@ -164,6 +173,7 @@ void TWatchMainForm::CreateMenus()
     menuTray = new QMenu(this);
     menuTray->setObjectName(QStringLiteral("menuTray"));
     menuTray->addActions({aStart, aPause, aResume, aStop});
+    menuTray->addActions({aAddMinute, aSubtractMinute});
     menuTray->addSeparator();
     menuTray->addActions({aOptShowTimeInTitle, aOptSuspendOnIdle});
     menuTray->addSeparator();
@@ -222,6 +232,8 @@ void TWatchMainForm::MainActionListUpdate()
     const TStopWatch &watch = *FStopWatch;
     aStart->setEnabled(watch.CanStart());
     aStop->setEnabled(watch.CanStop());
+    aAddMinute->setEnabled(watch.CanStop());
+    aSubtractMinute->setEnabled(watch.CanStop());
     aPause->setEnabled(watch.CanPause());
     aResume->setEnabled(watch.CanResume());
     aStartFromLastValue->setEnabled(watch.CanStart() && watch.GetValueAsSeconds() > 0);
@@ -281,6 +293,22 @@ void TWatchMainForm::StopWatchStop(bool promptToStop)
         }
     }
     FStopWatch->Stop();
+}
+
+void TWatchMainForm::StopWatchAdjust(qint32 seconds)
+{
+    if (!FStopWatch->CanStop())
+        return;
+    FStopWatch->AdjustBy(seconds);
+    const TStopWatch &watch = *FStopWatch;
+    if (watch.GetState() == wsIdle)
+        return; // a count-down taken to zero has ended
+    // The progress bar measures against the value the count-down began
+    // with: time added grows the whole.
+    if (watch.GetMode() == tmCountDown && watch.GetValueAsSeconds() > spProgress->TotalParts())
+        spProgress->SetTotalParts(watch.GetValueAsSeconds());
+    UpdateTimeDisplay(watch);
+    SaveResumeData();
 }
 
 void TWatchMainForm::StopWatchPause()
@@ -429,6 +457,16 @@ void TWatchMainForm::aResumeExecute()
 void TWatchMainForm::aStopExecute()
 {
     StopWatchStop(FOptions.GetPromptToStop());
+}
+
+void TWatchMainForm::aAddMinuteExecute()
+{
+    StopWatchAdjust(60);
+}
+
+void TWatchMainForm::aSubtractMinuteExecute()
+{
+    StopWatchAdjust(-60);
 }
 
 void TWatchMainForm::aStartFromLastValueExecute()

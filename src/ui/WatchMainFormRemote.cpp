@@ -56,6 +56,11 @@ void TWatchMainForm::Command(quint32 command, quint32 argument)
 {
     if (!FStopWatch)
         return; // the window is being taken down
+    if (command == rcAdjust) {
+        // A refusal (past the day limit) goes back to the caller.
+        StopWatchAdjust(static_cast<qint32>(argument));
+        return;
+    }
     RunGuarded([this, command, argument] {
         switch (command) {
         case rcStart:

@@ -622,3 +622,30 @@ TEST_F(RemoteE2eTest, CountdownFromTheCommandLineAndDurationsFromVazivazorctl)
     EXPECT_TRUE(refused.Errors.contains(QStringLiteral("until 14:30")))
         << refused.Errors.toStdString();
 }
+
+TEST_F(RemoteE2eTest, VazivazorctlAddsAndTakesTimeFromARunningCountDown)
+{
+    const TInstance app = Launch({QStringLiteral("-countdown:10m")});
+    ASSERT_NE(app.Window(), 0u);
+    ASSERT_TRUE(WaitForState(app, Running));
+    int status = -1;
+    CtlOutput({QStringLiteral("add"), QStringLiteral("1m")}, &status);
+    EXPECT_EQ(status, 0);
+    const quint32 added = Query(app, 2);
+    EXPECT_TRUE(added > 640 && added <= 660) << added << " (10 min + 1 min)";
+    CtlOutput({QStringLiteral("sub"), QStringLiteral("5:00")}, &status);
+    EXPECT_EQ(status, 0);
+    const quint32 taken = Query(app, 2);
+    EXPECT_TRUE(taken > 340 && taken <= 360) << taken;
+
+    // Past the day limit: refused, and the count goes on as it was.
+    const TToolRun refused = Ctl({QStringLiteral("add"), QStringLiteral("2147483647")});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_FALSE(refused.Errors.isEmpty());
+    EXPECT_LE(Query(app, 2), taken);
+    EXPECT_EQ(Query(app, 1), Running);
+
+    CtlOutput({QStringLiteral("sub"), QStringLiteral("1h")}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(WaitForState(app, Idle)) << "taken to zero: the count-down ends";
+}

@@ -3,6 +3,7 @@
 // minimising into the tray and restoring from it.
 
 #include "MainFormFixture.h"
+#include "core/Exceptions.h"
 #include "fakes/FakeGlobalHotkeys.h"
 #include "platform/KeyText.h"
 #include "platform/RemoteProtocol.h"
@@ -444,4 +445,25 @@ TEST_F(TrayTest, TrayMenuOpenBlocksTheClickButItsRestoreItemWorks)
     menu->exec(QPoint(100, 100));
     EXPECT_FALSE(restoredWhileOpen);
     EXPECT_TRUE(WaitRestored());
+}
+
+// --- Time added and taken -----------------------------------------------------
+
+TEST_F(RemoteWiringTest, AdjustAddsAndTakesSignedSecondsAndRefusesThePastTheDayLimit)
+{
+    Cmd(rcAdjust, 60); // idle: nothing
+    EXPECT_EQ(Ask(rqValue), 0u);
+    Cmd(rcSetDirection, rdDown);
+    Cmd(rcStartFrom, 300);
+    Cmd(rcAdjust, 60);
+    EXPECT_EQ(Ask(rqValue), 360u);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:06:00"));
+    Cmd(rcAdjust, static_cast<quint32>(-90)); // the 32 bits of -90
+    EXPECT_EQ(Ask(rqValue), 270u);
+    EXPECT_THROW(Cmd(rcAdjust, 0x7FFFFFFFu), EStopWatchError) << "an error for the caller";
+    EXPECT_EQ(Ask(rqValue), 270u);
+    EXPECT_TRUE(ErrorMessages.isEmpty()) << "no error box for a remote refusal";
+    Cmd(rcAdjust, static_cast<quint32>(-270));
+    EXPECT_EQ(Ask(rqState), rsIdle) << "a count-down taken to zero ends";
+    EXPECT_EQ(Ask(rqValue), 0u);
 }

@@ -410,6 +410,9 @@ TEST_F(MainFormTest, ContextMenusOfReadoutsAndModePane)
                                     "aResume",
                                     "aStop",
                                     "-",
+                                    "aAddMinute",
+                                    "aSubtractMinute",
+                                    "-",
                                     "aStartFromPresetValue",
                                     "aStartFromLastValue",
                                     "-",
@@ -440,9 +443,9 @@ TEST_F(MainFormTest, ContextMenusOfReadoutsAndModePane)
 
     const QMenu *tray = Form->TrayIcon().Icon()->contextMenu();
     ASSERT_NE(tray, nullptr);
-    EXPECT_EQ(MenuItems(*tray),
-              (QStringList{"aStart", "aPause", "aResume", "aStop", "-", "aOptShowTimeInTitle",
-                           "aOptSuspendOnIdle", "-", "aRestore", "-", "aExit"}));
+    EXPECT_EQ(MenuItems(*tray), (QStringList{"aStart", "aPause", "aResume", "aStop", "aAddMinute",
+                                             "aSubtractMinute", "-", "aOptShowTimeInTitle",
+                                             "aOptSuspendOnIdle", "-", "aRestore", "-", "aExit"}));
 }
 
 TEST_F(MainFormTest, AboutBoxShowsTheProgramsTexts)
@@ -478,4 +481,38 @@ TEST_F(MainFormTest, MinimiseAndExit)
     Action("aExit")->trigger();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(Form->isVisible());
+}
+
+// "+1 min" and "-1 min" while a count runs or is paused.
+TEST_F(MainFormTest, PlusAndMinusOneMinuteChangeTheCount)
+{
+    Press(Qt::Key_Down, Qt::ControlModifier); // count down
+    Form->StopWatchStartFrom(90);
+    RunActiveFor(1000);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:01:29"));
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:02:29"));
+    Press(Qt::Key_Equal, Qt::ControlModifier); // the same key without Shift
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:03:29"));
+    EXPECT_GE(Progress()->TotalParts(), 209u) << "the bar measures the longer count";
+    EXPECT_LE(Progress()->PartsComplete(), Progress()->TotalParts());
+    Press(Qt::Key_F9); // pause
+    Press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:02:29"));
+    EXPECT_EQ(State(), wsPaused);
+    for (int i = 0; i < 3; ++i)
+        Press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(State(), wsIdle) << "taken to zero: the count-down has ended";
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00"));
+    Idle();
+    EXPECT_FALSE(Action("aAddMinute")->isEnabled());
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00")) << "nothing while idle";
+
+    Press(Qt::Key_Up, Qt::ControlModifier); // count up
+    Form->StopWatchStartFrom(30);
+    Press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00")) << "a count-up stops at zero";
+    EXPECT_EQ(State(), wsRunning);
+    EXPECT_TRUE(ErrorMessages.isEmpty());
 }
