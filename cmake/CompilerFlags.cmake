@@ -1,7 +1,8 @@
 # Warnings for the project's own targets; CI turns them into errors
 # through CMAKE_COMPILE_WARNING_AS_ERROR (see the Makefile).
-add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-                    -Wcast-align -Woverloaded-virtual -Wformat=2)
+add_compile_options(-Wall -Wextra -Wshadow $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>
+                    $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>
+                    -Wcast-align $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual> -Wformat=2)
 add_compile_definitions(QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
                         QT_USE_QSTRINGBUILDER)
 

@@ -2,10 +2,12 @@
 #include "config/InfoOptions.h"
 #include "config/StopWatchConfig.h"
 #include "options/StopWatchOptions.h"
+#include "platform/BackendChoice.h"
 #include "platform/InstanceMarker.h"
 #include "platform/PlatformFactory.h"
 #include "platform/SystemClock.h"
 #include "ui/DisplayCheck.h"
+#include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
 #include <QApplication>
@@ -61,10 +63,15 @@ int main(int argc, char **argv)
         application = std::make_unique<QApplication>(argc, argv);
     }
 
-    const SystemClock clock(CreateLastInputSource());
+    // -log, -diag: the desktop backends chosen, and why others were not.
+    TBackendChoice::SetLoggingEnabled(config->OptEnableLog());
+    LogClockChoice();
+    const SystemClock clock(CreateLastInputSource(
+        [&options] { return options.GetSuspendOnIdleTimeout() * 1000u; }));
     TWatchMainForm mainForm(options, *config, clock);
     // Global hot keys and the remote control, once the window is built.
     mainForm.ConnectDesktop();
+    LogTrayChoice(TTrayIconController::Available());
     // The program ends when the main window closes, also when it was hidden
     // in the tray at the time, and only then: a dialog closed while the
     // window is in the tray does not end it.

@@ -1,34 +1,159 @@
 #include "platform/PlatformFactory.h"
 
+#include "platform/BackendChoice.h"
 #include "platform/DBusRemoteControl.h"
+#include "platform/ExtIdleNotifyLastInputSource.h"
+#include "platform/KdeIdleLastInputSource.h"
+#include "platform/MutterIdleLastInputSource.h"
 #include "platform/NullGlobalHotkeys.h"
 #include "platform/NullLastInputSource.h"
 #include "platform/NullRemoteControl.h"
 #include "platform/X11GlobalHotkeys.h"
 #include "platform/X11LastInputSource.h"
 
-std::unique_ptr<ILastInputSource> CreateLastInputSource()
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
+
+namespace {
+
+const QString X11ScreenSaver = QStringLiteral("X11 screen saver");
+const QString X11KeyGrabs = QStringLiteral("X11 key grabs");
+const QString NotX11 = QStringLiteral("the GUI does not run on X11 (platform %1)");
+
+QString NotX11Reason()
 {
-    if (const std::optional<TX11Display> display = ApplicationX11Display())
-        if (std::unique_ptr<X11LastInputSource> source = X11LastInputSource::Create(*display))
+    return NotX11.arg(QGuiApplication::platformName());
+}
+
+// The Wayland idle protocols on a connection of their own; null when none
+// is there, each reason logged.
+std::unique_ptr<ILastInputSource> CreateWaylandIdleSource(const TBackendChoice &choice,
+                                                         std::function<quint32()> idleTimeoutMs)
+{
+    const QString ext = QString::fromLatin1(TExtIdleNotifyLastInputSource::BackendName);
+    const QString kde = QString::fromLatin1(TKdeIdleLastInputSource::BackendName);
+    if (choice.Skipped(ext) && choice.Skipped(kde))
+        return nullptr;
+    QString reason;
+    std::unique_ptr<TWaylandConnection> connection = TWaylandConnection::Connect(reason);
+    if (!connection) {
+        choice.PassOver(ext + QStringLiteral(", ") + kde, reason);
+        return nullptr;
+    }
+    if (!choice.Skipped(ext)) {
+        if (auto source = TExtIdleNotifyLastInputSource::Create(connection, idleTimeoutMs, reason)) {
+            choice.Choose(ext);
             return source;
+        }
+        choice.PassOver(ext, reason);
+    }
+    if (!choice.Skipped(kde)) {
+        if (auto source = TKdeIdleLastInputSource::Create(connection, idleTimeoutMs, reason)) {
+            choice.Choose(kde);
+            return source;
+        }
+        choice.PassOver(kde, reason);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()> idleTimeoutMs)
+{
+    const TBackendChoice choice(QStringLiteral("idle time"));
+    if (auto source = CreateWaylandIdleSource(choice, idleTimeoutMs))
+        return source;
+
+    const QString mutter = QString::fromLatin1(TMutterIdleLastInputSource::BackendName);
+    if (!choice.Skipped(mutter)) {
+        QString reason;
+        if (auto source =
+                TMutterIdleLastInputSource::Create(QDBusConnection::sessionBus(), reason)) {
+            choice.Choose(mutter, QStringLiteral("asked at most once a second while counting"));
+            return source;
+        }
+        choice.PassOver(mutter, reason);
+    }
+
+    if (!choice.Skipped(X11ScreenSaver)) {
+        if (const std::optional<TX11Display> display = ApplicationX11Display()) {
+            if (std::unique_ptr<X11LastInputSource> source = X11LastInputSource::Create(*display)) {
+                choice.Choose(X11ScreenSaver);
+                return source;
+            }
+            choice.PassOver(X11ScreenSaver, QStringLiteral("the X server lacks the extension"));
+        } else {
+            choice.PassOver(X11ScreenSaver, NotX11Reason());
+        }
+    }
+    choice.Choose(QStringLiteral("none"), QStringLiteral("idle suspension stays inert"));
     return std::make_unique<NullLastInputSource>();
 }
 
 std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys()
 {
-    if (const std::optional<TX11Display> display = ApplicationX11Display())
-        return std::make_unique<X11GlobalHotkeys>(*display);
+    const TBackendChoice choice(QStringLiteral("hot keys"));
+    if (!choice.Skipped(X11KeyGrabs)) {
+        if (const std::optional<TX11Display> display = ApplicationX11Display()) {
+            choice.Choose(X11KeyGrabs);
+            return std::make_unique<X11GlobalHotkeys>(*display);
+        }
+        choice.PassOver(X11KeyGrabs, NotX11Reason());
+    }
+    choice.Choose(QStringLiteral("none"), QStringLiteral("no global hot keys"));
     return std::make_unique<NullGlobalHotkeys>();
 }
 
 std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target)
 {
+    const TBackendChoice choice(QStringLiteral("remote control"));
+    const QString dbus = QStringLiteral("D-Bus session bus");
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
+    if (!bus.isConnected()) {
+        choice.PassOver(dbus, QStringLiteral("no session bus: %1").arg(bus.lastError().message()));
+    } else {
         auto control = std::make_unique<DBusRemoteControl>(target, bus);
-        if (control->IsActive())
+        if (control->IsActive()) {
+            choice.Choose(dbus, control->InstanceAddress());
             return control;
+        }
+        choice.PassOver(dbus, QStringLiteral("the bus names cannot be had"));
     }
+    choice.Choose(QStringLiteral("none"), QStringLiteral("no remote control"));
     return std::make_unique<NullRemoteControl>();
+}
+
+void LogClockChoice()
+{
+    TBackendChoice(QStringLiteral("clock"))
+        .Choose(QStringLiteral("CLOCK_MONOTONIC"),
+                QStringLiteral("ticks; the date and time from the system clock"));
+}
+
+// Qt hands the icon to a StatusNotifierItem host when one is registered on
+// the session bus, else to an XEmbed tray on X11.
+void LogTrayChoice(bool trayAvailable)
+{
+    const TBackendChoice choice(QStringLiteral("tray"));
+    const QString sni = QStringLiteral("StatusNotifierItem");
+    const QString xembed = QStringLiteral("XEmbed system tray");
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const bool watcher =
+        bus.isConnected() && bus.interface() &&
+        bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+    const bool available = trayAvailable;
+    if (watcher && available) {
+        choice.Choose(sni, QStringLiteral("org.kde.StatusNotifierWatcher"));
+        return;
+    }
+    choice.PassOver(sni, QStringLiteral("no org.kde.StatusNotifierWatcher with a host on the session bus"));
+    if (available && ApplicationX11Display()) {
+        choice.Choose(xembed);
+        return;
+    }
+    choice.PassOver(xembed, ApplicationX11Display() ? QStringLiteral("no tray on the X display")
+                                                   : NotX11Reason());
+    choice.Choose(QStringLiteral("none"),
+                  QStringLiteral("minimising leaves an ordinary minimised window"));
 }

@@ -4,6 +4,7 @@
 #include "platform/ILastInputSource.h"
 #include "platform/IRemoteControl.h"
 
+#include <functional>
 #include <memory>
 
 class IRemoteTarget;
@@ -13,8 +14,18 @@ class IRemoteTarget;
 // forms otherwise (Wayland, offscreen). Call after the QGuiApplication
 // exists; the objects must not outlive it.
 
-// The last input from the X screen saver; "unknown" elsewhere.
-std::unique_ptr<ILastInputSource> CreateLastInputSource();
+// The last input, from the first of: the Wayland idle protocols
+// (ext-idle-notify-v1, then org_kde_kwin_idle), GNOME's Mutter, the X
+// screen saver; "unknown" elsewhere. idleTimeoutMs tells the idle time after
+// which the engine suspends (the protocols report that moment).
+std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()> idleTimeoutMs);
+
+// The clock's source, for the log (-log).
+void LogClockChoice();
+
+// Which notification area the tray icon goes to, for the log (-log);
+// trayAvailable: whether Qt sees a tray at all.
+void LogTrayChoice(bool trayAvailable);
 
 // Global hot keys grabbed from the X server; none elsewhere.
 std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys();
