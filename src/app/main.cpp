@@ -66,8 +66,8 @@ int main(int argc, char **argv)
     // -log, -diag: the desktop backends chosen, and why others were not.
     TBackendChoice::SetLoggingEnabled(config->OptEnableLog());
     LogClockChoice();
-    const SystemClock clock(CreateLastInputSource(
-        [&options] { return options.GetSuspendOnIdleTimeout() * 1000u; }));
+    const SystemClock clock(
+        CreateLastInputSource([&options] { return options.GetSuspendOnIdleTimeout() * 1000u; }));
     TWatchMainForm mainForm(options, *config, clock);
     // Global hot keys and the remote control, once the window is built.
     mainForm.ConnectDesktop();

@@ -25,8 +25,7 @@ QStringList SkippedBackends()
 
 TBackendChoice::TBackendChoice(QString facility)
     : FFacility(std::move(facility)), FSkipped(SkippedBackends())
-{
-}
+{}
 
 bool TBackendChoice::Skipped(const QString &backend) const
 {

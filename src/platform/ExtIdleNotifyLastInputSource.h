@@ -3,7 +3,6 @@
 #include "platform/WaylandIdleLastInputSource.h"
 
 struct ext_idle_notifier_v1;
-struct ext_idle_notification_v1;
 
 // Idle time from the Wayland protocol ext-idle-notify-v1 (KWin 5.27 and
 // later, wlroots 0.17 and later, and others).
@@ -14,7 +13,8 @@ class TExtIdleNotifyLastInputSource final : public TWaylandIdleLastInputSource
 public:
     static constexpr char BackendName[] = "ext-idle-notify-v1";
 
-    // Empty, with the reason, when the compositor lacks the protocol.
+    // Empty, with the reason, when the compositor lacks the protocol; the
+    // connection is taken only on success.
     static std::unique_ptr<TExtIdleNotifyLastInputSource>
     Create(std::unique_ptr<TWaylandConnection> &connection, TIdleTimeout idleTimeout,
            QString &reason);
@@ -23,9 +23,8 @@ public:
 private:
     TExtIdleNotifyLastInputSource(std::unique_ptr<TWaylandConnection> connection,
                                   TIdleTimeout idleTimeout);
-    void CreateNotification(quint32 timeoutMs) override;
-    void DestroyNotification() override;
+    std::unique_ptr<TNotificationBase> Notify(quint32 timeoutMs,
+                                              TNotificationEvents events) override;
 
     ext_idle_notifier_v1 *FNotifier = nullptr;
-    ext_idle_notification_v1 *FNotification = nullptr;
 };

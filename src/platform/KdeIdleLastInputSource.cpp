@@ -2,6 +2,38 @@
 
 #include "kde-idle-client-protocol.h"
 
+namespace {
+
+class TKdeIdleNotification final : public TWaylandIdleLastInputSource::TNotificationBase
+{
+public:
+    TKdeIdleNotification(org_kde_kwin_idle *idle, wl_seat *seat, quint32 timeoutMs,
+                         TWaylandIdleLastInputSource::TNotificationEvents events)
+        : FEvents(std::move(events)),
+          FTimeout(org_kde_kwin_idle_get_idle_timeout(idle, seat, timeoutMs))
+    {
+        static const org_kde_kwin_idle_timeout_listener listener = {
+            .idle =
+                [](void *data, org_kde_kwin_idle_timeout *) {
+                    static_cast<TKdeIdleNotification *>(data)->FEvents.Idled();
+                },
+            .resumed =
+                [](void *data, org_kde_kwin_idle_timeout *) {
+                    static_cast<TKdeIdleNotification *>(data)->FEvents.Resumed();
+                },
+        };
+        org_kde_kwin_idle_timeout_add_listener(FTimeout, &listener, this);
+    }
+
+    ~TKdeIdleNotification() override { org_kde_kwin_idle_timeout_release(FTimeout); }
+
+private:
+    TWaylandIdleLastInputSource::TNotificationEvents FEvents;
+    org_kde_kwin_idle_timeout *FTimeout;
+};
+
+} // namespace
+
 std::unique_ptr<TKdeIdleLastInputSource>
 TKdeIdleLastInputSource::Create(std::unique_ptr<TWaylandConnection> &connection,
                                 TIdleTimeout idleTimeout, QString &reason)
@@ -19,39 +51,19 @@ TKdeIdleLastInputSource::Create(std::unique_ptr<TWaylandConnection> &connection,
 TKdeIdleLastInputSource::TKdeIdleLastInputSource(std::unique_ptr<TWaylandConnection> connection,
                                                  TIdleTimeout idleTimeout)
     : TWaylandIdleLastInputSource(std::move(connection), std::move(idleTimeout),
-                                  QString::fromLatin1(BackendName))
-{
-    FIdle = static_cast<org_kde_kwin_idle *>(Connection().Bind(org_kde_kwin_idle_interface, 1));
-}
+                                  QString::fromLatin1(BackendName)),
+      FIdle(static_cast<org_kde_kwin_idle *>(Connection().Bind(org_kde_kwin_idle_interface, 1)))
+{}
 
 TKdeIdleLastInputSource::~TKdeIdleLastInputSource()
 {
-    DestroyNotification();
-    if (FIdle)
-        org_kde_kwin_idle_destroy(FIdle);
+    org_kde_kwin_idle_destroy(FIdle);
     Connection().Flush();
 }
 
-void TKdeIdleLastInputSource::CreateNotification(quint32 timeoutMs)
+std::unique_ptr<TWaylandIdleLastInputSource::TNotificationBase>
+TKdeIdleLastInputSource::Notify(quint32 timeoutMs, TNotificationEvents events)
 {
-    static const org_kde_kwin_idle_timeout_listener listener = {
-        .idle =
-            [](void *data, org_kde_kwin_idle_timeout *) {
-                static_cast<TKdeIdleLastInputSource *>(data)->Idled();
-            },
-        .resumed =
-            [](void *data, org_kde_kwin_idle_timeout *) {
-                static_cast<TKdeIdleLastInputSource *>(data)->Resumed();
-            },
-    };
-    FTimeout = org_kde_kwin_idle_get_idle_timeout(FIdle, Connection().Seat(), timeoutMs);
-    org_kde_kwin_idle_timeout_add_listener(FTimeout, &listener, this);
-}
-
-void TKdeIdleLastInputSource::DestroyNotification()
-{
-    if (!FTimeout)
-        return;
-    org_kde_kwin_idle_timeout_release(FTimeout);
-    FTimeout = nullptr;
+    return std::make_unique<TKdeIdleNotification>(FIdle, Connection().Seat(), timeoutMs,
+                                                  std::move(events));
 }

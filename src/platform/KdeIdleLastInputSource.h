@@ -3,7 +3,6 @@
 #include "platform/WaylandIdleLastInputSource.h"
 
 struct org_kde_kwin_idle;
-struct org_kde_kwin_idle_timeout;
 
 // Idle time from KDE's older Wayland protocol org_kde_kwin_idle (KWin
 // before 5.27, sway 1.7 and other wlroots compositors before 0.17).
@@ -14,7 +13,8 @@ class TKdeIdleLastInputSource final : public TWaylandIdleLastInputSource
 public:
     static constexpr char BackendName[] = "org_kde_kwin_idle";
 
-    // Empty, with the reason, when the compositor lacks the protocol.
+    // Empty, with the reason, when the compositor lacks the protocol; the
+    // connection is taken only on success.
     static std::unique_ptr<TKdeIdleLastInputSource>
     Create(std::unique_ptr<TWaylandConnection> &connection, TIdleTimeout idleTimeout,
            QString &reason);
@@ -23,9 +23,8 @@ public:
 private:
     TKdeIdleLastInputSource(std::unique_ptr<TWaylandConnection> connection,
                             TIdleTimeout idleTimeout);
-    void CreateNotification(quint32 timeoutMs) override;
-    void DestroyNotification() override;
+    std::unique_ptr<TNotificationBase> Notify(quint32 timeoutMs,
+                                              TNotificationEvents events) override;
 
     org_kde_kwin_idle *FIdle = nullptr;
-    org_kde_kwin_idle_timeout *FTimeout = nullptr;
 };

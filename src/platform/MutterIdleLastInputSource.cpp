@@ -29,9 +29,7 @@ TMutterIdleLastInputSource::Create(const QDBusConnection &bus, QString &reason)
     return std::unique_ptr<TMutterIdleLastInputSource>(new TMutterIdleLastInputSource(bus));
 }
 
-TMutterIdleLastInputSource::TMutterIdleLastInputSource(const QDBusConnection &bus) : FBus(bus)
-{
-}
+TMutterIdleLastInputSource::TMutterIdleLastInputSource(const QDBusConnection &bus) : FBus(bus) {}
 
 bool TMutterIdleLastInputSource::LastInputTick(quint32 &tick) const
 {

@@ -28,7 +28,7 @@ QString NotX11Reason()
 // The Wayland idle protocols on a connection of their own; null when none
 // is there, each reason logged.
 std::unique_ptr<ILastInputSource> CreateWaylandIdleSource(const TBackendChoice &choice,
-                                                         std::function<quint32()> idleTimeoutMs)
+                                                          std::function<quint32()> idleTimeoutMs)
 {
     const QString ext = QString::fromLatin1(TExtIdleNotifyLastInputSource::BackendName);
     const QString kde = QString::fromLatin1(TKdeIdleLastInputSource::BackendName);
@@ -41,7 +41,8 @@ std::unique_ptr<ILastInputSource> CreateWaylandIdleSource(const TBackendChoice &
         return nullptr;
     }
     if (!choice.Skipped(ext)) {
-        if (auto source = TExtIdleNotifyLastInputSource::Create(connection, idleTimeoutMs, reason)) {
+        if (auto source =
+                TExtIdleNotifyLastInputSource::Create(connection, idleTimeoutMs, reason)) {
             choice.Choose(ext);
             return source;
         }
@@ -139,21 +140,23 @@ void LogTrayChoice(bool trayAvailable)
     const QString sni = QStringLiteral("StatusNotifierItem");
     const QString xembed = QStringLiteral("XEmbed system tray");
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    const bool watcher =
-        bus.isConnected() && bus.interface() &&
-        bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+    const bool watcher = bus.isConnected() && bus.interface() &&
+                         bus.interface()
+                             ->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"))
+                             .value();
     const bool available = trayAvailable;
     if (watcher && available) {
         choice.Choose(sni, QStringLiteral("org.kde.StatusNotifierWatcher"));
         return;
     }
-    choice.PassOver(sni, QStringLiteral("no org.kde.StatusNotifierWatcher with a host on the session bus"));
+    choice.PassOver(
+        sni, QStringLiteral("no org.kde.StatusNotifierWatcher with a host on the session bus"));
     if (available && ApplicationX11Display()) {
         choice.Choose(xembed);
         return;
     }
     choice.PassOver(xembed, ApplicationX11Display() ? QStringLiteral("no tray on the X display")
-                                                   : NotX11Reason());
+                                                    : NotX11Reason());
     choice.Choose(QStringLiteral("none"),
                   QStringLiteral("minimising leaves an ordinary minimised window"));
 }

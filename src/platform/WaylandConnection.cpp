@@ -61,8 +61,8 @@ void TWaylandConnection::GlobalAdded(void *data, wl_registry *registry, quint32 
     auto *self = static_cast<TWaylandConnection *>(data);
     self->FGlobals.append({name, QString::fromLatin1(interface), version});
     if (!self->FSeat && std::strcmp(interface, wl_seat_interface.name) == 0)
-        self->FSeat = static_cast<wl_seat *>(
-            wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        self->FSeat =
+            static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
 }
 
 void TWaylandConnection::GlobalRemoved(void *data, wl_registry *, quint32 name)
@@ -120,6 +120,7 @@ void TWaylandConnection::Fail(const QString &reason)
         FNotifier->setEnabled(false);
     const int error = wl_display_get_error(FDisplay);
     emit Broken(error != 0 && error != EPIPE
-                    ? reason + QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)))
+                    ? reason +
+                          QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)))
                     : reason);
 }

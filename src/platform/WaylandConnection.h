@@ -52,8 +52,8 @@ private:
     void ReadEvents();
     void Fail(const QString &reason);
 
-    static void GlobalAdded(void *data, wl_registry *registry, quint32 name,
-                            const char *interface, quint32 version);
+    static void GlobalAdded(void *data, wl_registry *registry, quint32 name, const char *interface,
+                            quint32 version);
     static void GlobalRemoved(void *data, wl_registry *registry, quint32 name);
 
     wl_display *FDisplay;

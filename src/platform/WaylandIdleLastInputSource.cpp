@@ -1,5 +1,6 @@
 #include "platform/WaylandIdleLastInputSource.h"
 
+#include "platform/BackendChoice.h"
 #include "platform/SystemClock.h"
 
 TWaylandIdleLastInputSource::TWaylandIdleLastInputSource(
@@ -12,6 +13,8 @@ TWaylandIdleLastInputSource::TWaylandIdleLastInputSource(
             &TWaylandIdleLastInputSource::ConnectionBroken);
 }
 
+// The subclass has already let go of its globals; the notifications go
+// first, then the connection.
 TWaylandIdleLastInputSource::~TWaylandIdleLastInputSource() = default;
 
 void TWaylandIdleLastInputSource::Start()
@@ -22,15 +25,20 @@ void TWaylandIdleLastInputSource::Start()
 
 void TWaylandIdleLastInputSource::Register(quint32 timeoutMs)
 {
-    DestroyNotification();
-    CreateNotification(timeoutMs);
+    FNotification.reset();
     FState.Registered(timeoutMs);
+    FNotification =
+        Notify(timeoutMs, {
+                              .Idled = [this] { FState.Idled(SystemClock::MonotonicTickCount()); },
+                              .Resumed = [this] { FState.Resumed(); },
+                          });
     FConnection->Flush();
 }
 
 // Asked on the engine's ticks while a count runs with idle suspension on:
 // a changed timeout is registered anew first. A new notification starts
-// "not idle", so at worst the suspension comes one timeout late once.
+// "not idle" (the compositor counts from the request), so after a change
+// the suspension may come one timeout late once, never early.
 bool TWaylandIdleLastInputSource::LastInputTick(quint32 &tick) const
 {
     if (!FWorking)
@@ -42,20 +50,38 @@ bool TWaylandIdleLastInputSource::LastInputTick(quint32 &tick) const
     return true;
 }
 
-void TWaylandIdleLastInputSource::Idled()
+// The compositor tells both moments itself: "idled" once idle for the
+// timeout (at once for 0), "resumed" at the next input.
+bool TWaylandIdleLastInputSource::WatchIdle(quint32 idleTimeoutMs, TIdleListener listener)
 {
-    FState.Idled(SystemClock::MonotonicTickCount());
+    StopWatchingIdle();
+    if (!FWorking)
+        return false;
+    FWatchListener = std::make_shared<TIdleListener>(std::move(listener));
+    const std::shared_ptr<TIdleListener> shared = FWatchListener;
+    FWatch = Notify(idleTimeoutMs,
+                    {.Idled = [shared] { (*shared)(); }, .Resumed = [shared] { (*shared)(); }});
+    FConnection->Flush();
+    return true;
 }
 
-void TWaylandIdleLastInputSource::Resumed()
+void TWaylandIdleLastInputSource::StopWatchingIdle()
 {
-    FState.Resumed();
+    FWatch.reset();
+    FWatchListener.reset();
+    if (FWorking)
+        FConnection->Flush();
 }
 
 // The compositor went away or broke the protocol: the idle time is unknown
-// from now on, which leaves the suspension inert; the count goes on.
+// from now on, which leaves the suspension inert; the count goes on. A
+// watcher hears once more, so that it asks and learns that the idle time
+// is unknown (a suspended count then runs again), and then nothing.
 void TWaylandIdleLastInputSource::ConnectionBroken(const QString &reason)
 {
     FWorking = false;
     TBackendChoice(QStringLiteral("idle time")).GaveUp(FBackendName, reason);
+    if (const std::shared_ptr<TIdleListener> listener = FWatchListener)
+        QMetaObject::invokeMethod(
+            this, [listener] { (*listener)(); }, Qt::QueuedConnection);
 }

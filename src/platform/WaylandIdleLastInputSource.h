@@ -1,19 +1,20 @@
 #pragma once
 
-#include "platform/BackendChoice.h"
-#include "platform/IdleEventState.h"
 #include "platform/ILastInputSource.h"
+#include "platform/IdleEventState.h"
 #include "platform/WaylandConnection.h"
 
 #include <QObject>
 #include <functional>
 #include <memory>
 
-// The last input from a Wayland idle protocol: the compositor is asked to
+// The last input from a Wayland idle protocol. The compositor is asked to
 // report when the user has been idle for the idle-suspension timeout and
-// when input returns, and the answer is worked out from those two events
-// (TIdleEventState). When the timeout option changes, the notification is
-// asked for again with the new one. Each protocol is a subclass.
+// when input returns, and LastInputTick is worked out from those two events
+// (TIdleEventState); when the timeout option changes, that notification is
+// asked for anew. A watch (WatchIdle) is a second notification with the
+// watched timeout whose two events call the listener. Each protocol is a
+// subclass that makes the notifications.
 class TWaylandIdleLastInputSource : public QObject, public ILastInputSource
 {
     Q_OBJECT
@@ -25,6 +26,21 @@ public:
     ~TWaylandIdleLastInputSource() override;
 
     bool LastInputTick(quint32 &tick) const override;
+    bool WatchIdle(quint32 idleTimeoutMs, TIdleListener listener) override;
+    void StopWatchingIdle() override;
+
+    // One "idle for a time" notification of a protocol; its protocol object
+    // goes with it.
+    class TNotificationBase
+    {
+    public:
+        virtual ~TNotificationBase() = default;
+    };
+    struct TNotificationEvents
+    {
+        std::function<void()> Idled;
+        std::function<void()> Resumed;
+    };
 
 protected:
     TWaylandIdleLastInputSource(std::unique_ptr<TWaylandConnection> connection,
@@ -32,12 +48,8 @@ protected:
 
     // Call at the end of the subclass's constructor.
     void Start();
-    virtual void CreateNotification(quint32 timeoutMs) = 0;
-    virtual void DestroyNotification() = 0;
-
-    // From the protocol's listeners.
-    void Idled();
-    void Resumed();
+    virtual std::unique_ptr<TNotificationBase> Notify(quint32 timeoutMs,
+                                                      TNotificationEvents events) = 0;
 
     TWaylandConnection &Connection() const { return *FConnection; }
 
@@ -49,5 +61,9 @@ private:
     TIdleTimeout FIdleTimeout;
     QString FBackendName;
     TIdleEventState FState;
+    // Destroyed before the connection they live on.
+    std::unique_ptr<TNotificationBase> FNotification;
+    std::unique_ptr<TNotificationBase> FWatch;
+    std::shared_ptr<TIdleListener> FWatchListener;
     bool FWorking = false;
 };

@@ -46,7 +46,8 @@ int Probe(int argc, char **argv)
     FakeRemoteTarget target;
 
     quint32 tick = 0;
-    out << "lastinput " << (CreateLastInputSource()->LastInputTick(tick) ? "known" : "unknown")
+    out << "lastinput "
+        << (CreateLastInputSource([] { return 60000u; })->LastInputTick(tick) ? "known" : "unknown")
         << Qt::endl;
     const std::unique_ptr<IGlobalHotkeys> hotkeys = CreateGlobalHotkeys();
     out << "hotkeys " << (hotkeys->Register(1, XK_F7, hmWin | hmCtrl) ? "registered" : "refused")

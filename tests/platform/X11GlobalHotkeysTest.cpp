@@ -221,7 +221,7 @@ TEST_F(X11GlobalHotkeysTest, TheFactoryGivesTheX11Forms)
     FHotkeys.reset();
     EXPECT_NE(dynamic_cast<X11GlobalHotkeys *>(CreateGlobalHotkeys().get()), nullptr);
     quint32 tick = 0;
-    EXPECT_TRUE(CreateLastInputSource()->LastInputTick(tick));
+    EXPECT_TRUE(CreateLastInputSource([] { return 60000u; })->LastInputTick(tick));
 }
 
 } // namespace

@@ -1,0 +1,190 @@
+// Idle suspension on the real Wayland compositors, started headless: KWin
+// with each of its two idle protocols, and GNOME's Mutter, whose idle
+// monitor the program asks over D-Bus. Each test has a bus of its own.
+
+#include "Compositor.h"
+#include "DesktopProgram.h"
+#include "DesktopWait.h"
+#include "PrivateBus.h"
+#include "e2e/ProgramFiles.h"
+#include "e2e/TestHome.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The user presses Shift through Mutter's remote-desktop interface.
+const QString MutterInputScript = QStringLiteral(VV_SOURCE_DIR "/tests/desktops/mutter-input.py");
+
+class WaylandIdleTest : public ::testing::Test
+{
+protected:
+    void StartDesktop(TCompositor::TKind kind)
+    {
+        ASSERT_TRUE(FBus.Start()) << FBus.ErrorText().toStdString();
+        FCompositor = std::make_unique<TCompositor>(kind, FBus);
+        ASSERT_TRUE(FCompositor->Start()) << FCompositor->ErrorText().toStdString();
+    }
+
+    // The program on the compositor, suspending after 2 seconds without input.
+    void StartProgram(const QString &skippedBackends = QString())
+    {
+        ASSERT_TRUE(FHome.IsValid());
+        ASSERT_TRUE(ProgramFiles::WriteOptions(
+            FHome, {{QStringLiteral("SuspendOnIdle"), QStringLiteral("True")},
+                    {QStringLiteral("SuspendOnIdleTimeout"), QStringLiteral("2")},
+                    {QStringLiteral("SuspendOnIdleAutoResume"), QStringLiteral("True")}}));
+        QProcessEnvironment env = FHome.Environment();
+        FCompositor->AddClientEnvironment(env);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.remove(QStringLiteral("DISPLAY"));
+        if (!skippedBackends.isEmpty())
+            env.insert(QStringLiteral("VAZIVAZOR_SKIP_BACKENDS"), skippedBackends);
+        FProgram = std::make_unique<TDesktopProgram>(env, FBus.Connection());
+        ASSERT_TRUE(FProgram->Start({QStringLiteral("-start")})) << "the program did not come up:\n"
+                                                                 << FProgram->Log().toStdString();
+    }
+
+    void ExpectSuspendedWithoutInput()
+    {
+        EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Suspended, 60000))
+            << "state " << FProgram->Query(1) << "\n"
+            << FProgram->Log().toStdString();
+        // No time is counted while suspended.
+        const quint32 value = FProgram->Query(2);
+        EXPECT_FALSE(WaitUntil([&] { return FProgram->Query(2) != value; }, 2500));
+    }
+
+    void TearDown() override
+    {
+        if (FProgram && FProgram->IsRunning()) {
+            EXPECT_TRUE(FProgram->Exit()) << FProgram->Log().toStdString();
+        }
+        if (FProgram) {
+            const QString log = FProgram->Log();
+            for (const char *fault : {"runtime error:", "AddressSanitizer"})
+                EXPECT_FALSE(log.contains(QLatin1String(fault))) << log.toStdString();
+        }
+    }
+
+    TPrivateBus FBus;
+    TTestHome FHome;
+    std::unique_ptr<TCompositor> FCompositor;
+    std::unique_ptr<TDesktopProgram> FProgram;
+};
+
+struct TKWinProtocol
+{
+    const char *Name;
+    const char *Skipped; // VAZIVAZOR_SKIP_BACKENDS
+    const char *Chosen;  // the -log line
+};
+
+void PrintTo(const TKWinProtocol &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+class KWinIdleTest : public WaylandIdleTest, public ::testing::WithParamInterface<TKWinProtocol>
+{
+};
+
+TEST_P(KWinIdleTest, SuspendsAfterTheTimeoutWithoutInput)
+{
+    const TKWinProtocol &row = GetParam();
+    StartDesktop(TCompositor::TKind::KWin);
+    StartProgram(QString::fromLatin1(row.Skipped));
+    EXPECT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.Chosen), 10000))
+        << FProgram->Log().toStdString();
+    ExpectSuspendedWithoutInput();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protocols, KWinIdleTest,
+    ::testing::Values(TKWinProtocol{"ExtIdleNotify", "", "idle time: using ext-idle-notify-v1"},
+                      TKWinProtocol{"KdeIdle", "ext-idle-notify-v1",
+                                    "idle time: using org_kde_kwin_idle"}),
+    [](const ::testing::TestParamInfo<TKWinProtocol> &row) { return row.param.Name; });
+
+TEST_F(WaylandIdleTest, MutterSuspendsWithoutInputAndResumesOnAKeyPress)
+{
+    StartDesktop(TCompositor::TKind::Mutter);
+    StartProgram();
+    // Mutter 43 offers neither idle protocol: its D-Bus idle monitor it is.
+    EXPECT_TRUE(FProgram->WaitForLog(
+        QStringLiteral("idle time: using org.gnome.Mutter.IdleMonitor"), 10000))
+        << FProgram->Log().toStdString();
+    ExpectSuspendedWithoutInput();
+
+    // The user comes back: Shift pressed again and again for a few seconds,
+    // all on one bus connection.
+    QProcess keyboard;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), FBus.Address());
+    keyboard.setProcessEnvironment(env);
+    keyboard.setProcessChannelMode(QProcess::MergedChannels);
+    keyboard.start(QStringLiteral("/usr/bin/python3"), {MutterInputScript, QStringLiteral("50")});
+    ASSERT_TRUE(keyboard.waitForStarted()) << keyboard.errorString().toStdString();
+    EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 20000))
+        << "state " << FProgram->Query(1) << "\n"
+        << FProgram->Log().toStdString();
+    ASSERT_TRUE(keyboard.waitForFinished(30000));
+    EXPECT_EQ(keyboard.exitCode(), 0) << keyboard.readAll().toStdString();
+}
+
+// The desktop's idle source goes away while the program runs (here the
+// program's GUI is on the test's X server, its idle time from the
+// compositor): it goes on counting, says why under -log, shows no error.
+struct TVanishingDesktop
+{
+    const char *Name;
+    TCompositor::TKind Kind;
+    const char *Chosen;
+    const char *GaveUp;
+};
+
+void PrintTo(const TVanishingDesktop &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+class VanishingIdleSourceTest : public WaylandIdleTest,
+                                public ::testing::WithParamInterface<TVanishingDesktop>
+{
+};
+
+TEST_P(VanishingIdleSourceTest, CountingGoesOnAndTheLogSaysWhy)
+{
+    const TVanishingDesktop &row = GetParam();
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run under scripts/run-in-desktop.sh";
+    StartDesktop(row.Kind);
+    QProcessEnvironment env = FHome.Environment();
+    FCompositor->AddClientEnvironment(env);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    FProgram = std::make_unique<TDesktopProgram>(env, FBus.Connection());
+    ASSERT_TRUE(FProgram->Start({QStringLiteral("-start")})) << FProgram->Log().toStdString();
+    ASSERT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.Chosen), 10000))
+        << FProgram->Log().toStdString();
+    ASSERT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 10000));
+
+    FCompositor->Kill();
+    EXPECT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.GaveUp), 30000))
+        << FProgram->Log().toStdString();
+    const quint32 value = FProgram->Query(2);
+    EXPECT_TRUE(WaitUntil([&] { return FProgram->Query(2) >= value + 2; }, 15000))
+        << "the count stopped";
+    EXPECT_EQ(FProgram->Query(1), TDesktopProgram::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, VanishingIdleSourceTest,
+    ::testing::Values(TVanishingDesktop{"KWin", TCompositor::TKind::KWin,
+                                        "idle time: using ext-idle-notify-v1",
+                                        "idle time: ext-idle-notify-v1 stopped working"},
+                      TVanishingDesktop{"Mutter", TCompositor::TKind::Mutter,
+                                        "idle time: using org.gnome.Mutter.IdleMonitor",
+                                        "idle time: org.gnome.Mutter.IdleMonitor stopped working"}),
+    [](const ::testing::TestParamInfo<TVanishingDesktop> &row) { return row.param.Name; });
+
+} // namespace
