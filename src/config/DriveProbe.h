@@ -7,9 +7,9 @@ enum class TDriveKind
 {
     dkUnknown,   // the mount table could not be read
     dkFixed,     // a local disk (or anything not listed below)
-    dkRemovable, // a USB stick, an SD card, a disk with the removable flag
+    dkRemovable, // a USB stick or an SD card in a media folder, a disk with the removable flag
     dkRemote,    // a network file system (NFS, SMB/CIFS, SSHFS, ...)
-    dkCDROM,     // optical media: an sr device or an ISO 9660/UDF file system
+    dkCDROM,     // optical media: an sr device or an ISO 9660 file system
 };
 
 struct TDriveInfo

@@ -51,8 +51,10 @@ bool IsUnder(const QString &path, const QString &mountPoint)
 
 } // namespace
 
-TMountTableDriveProbe::TMountTableDriveProbe(QString mountInfoPath, QString sysRoot)
-    : FMountInfoPath(std::move(mountInfoPath)), FSysRoot(std::move(sysRoot))
+TMountTableDriveProbe::TMountTableDriveProbe(QString mountInfoPath, QString sysRoot,
+                                             QString homeDir)
+    : FMountInfoPath(std::move(mountInfoPath)), FSysRoot(std::move(sysRoot)),
+      FHomeDir(homeDir.isEmpty() ? QDir::homePath() : QDir::cleanPath(homeDir))
 {}
 
 std::vector<TMountTableDriveProbe::TMountEntry>
@@ -130,16 +132,25 @@ QString TMountTableDriveProbe::BlockDevicePath(const TMountEntry &entry) const
     return {};
 }
 
-bool TMountTableDriveProbe::IsRemovableBlockDevice(const QString &devicePath) const
+QString TMountTableDriveProbe::DiskOf(const QString &devicePath)
 {
     // A partition's attributes live in its disk's folder.
-    QString disk = devicePath;
     if (QFileInfo::exists(devicePath + QStringLiteral("/partition")))
-        disk = QFileInfo(devicePath).path();
-    if (ReadSmallFile(disk + QStringLiteral("/removable")) == "1")
+        return QFileInfo(devicePath).path();
+    return devicePath;
+}
+
+bool TMountTableDriveProbe::HasRemovableFlag(const QString &devicePath)
+{
+    return ReadSmallFile(DiskOf(devicePath) + QStringLiteral("/removable")) == "1";
+}
+
+bool TMountTableDriveProbe::IsRemovableBlockDevice(const QString &devicePath) const
+{
+    if (HasRemovableFlag(devicePath))
         return true;
     // An SD card in a built-in reader (eMMC soldered to the board says MMC).
-    if (ReadSmallFile(disk + QStringLiteral("/device/type")) == "SD")
+    if (ReadSmallFile(DiskOf(devicePath) + QStringLiteral("/device/type")) == "SD")
         return true;
     // Anything that hangs off a USB controller.
     const QString relative = devicePath.mid(FSysRoot.size());
@@ -150,18 +161,47 @@ bool TMountTableDriveProbe::IsRemovableBlockDevice(const QString &devicePath) co
     return false;
 }
 
+bool TMountTableDriveProbe::IsSystemMount(const QString &mountPoint) const
+{
+    static const QStringList systemMounts = {
+        QStringLiteral("/"),    QStringLiteral("/usr"), QStringLiteral("/home"),
+        QStringLiteral("/var"), QStringLiteral("/opt"),
+    };
+    return systemMounts.contains(mountPoint) || mountPoint == FHomeDir;
+}
+
+bool TMountTableDriveProbe::IsMediaMountPoint(const QString &mountPoint)
+{
+    static const QStringList mediaFolders = {
+        QStringLiteral("/media"),
+        QStringLiteral("/run/media"),
+        QStringLiteral("/mnt"),
+    };
+    for (const QString &folder : mediaFolders) {
+        if (IsUnder(mountPoint, folder))
+            return true;
+    }
+    return false;
+}
+
 TDriveKind TMountTableDriveProbe::KindOf(const TMountEntry &entry) const
 {
     if (IsNetworkFileSystem(entry.FsType))
         return TDriveKind::dkRemote;
-    if (entry.FsType == QLatin1String("iso9660") || entry.FsType == QLatin1String("udf"))
+    if (entry.FsType == QLatin1String("iso9660"))
         return TDriveKind::dkCDROM;
     const QString devicePath = BlockDevicePath(entry);
     if (devicePath.isEmpty())
         return TDriveKind::dkFixed;
     if (QFileInfo(devicePath).fileName().startsWith(QLatin1String("sr")))
         return TDriveKind::dkCDROM;
-    if (IsRemovableBlockDevice(devicePath))
+    // The system's own file systems are fixed whatever they live on (a Pi
+    // booting from its SD card, a laptop booting from a USB disk), and so is
+    // a USB disk the system mounts where it keeps its own data: removable
+    // media are mounted in a media folder or carry the kernel's flag.
+    if (IsSystemMount(entry.MountPoint) || !IsRemovableBlockDevice(devicePath))
+        return TDriveKind::dkFixed;
+    if (IsMediaMountPoint(entry.MountPoint) || HasRemovableFlag(devicePath))
         return TDriveKind::dkRemovable;
     return TDriveKind::dkFixed;
 }

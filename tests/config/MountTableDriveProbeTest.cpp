@@ -113,6 +113,52 @@ TEST_F(MountTableDriveProbeTest, ClassifiesTheMountThatHoldsTheFile)
     }
 }
 
+// Only media mounted for the user make the program portable: the system's
+// own file systems stay fixed whatever disk they live on.
+TEST_F(MountTableDriveProbeTest, SystemFileSystemsOnUsbOrSdAreFixed)
+{
+    const QByteArray table = "1 0 179:1 / / rw - ext4 /dev/mmcblk0p1 rw\n"
+                             "2 1 8:17 / /usr rw - ext4 /dev/sdb1 rw\n"
+                             "3 1 8:17 / /home rw - ext4 /dev/sdb1 rw\n"
+                             "4 1 8:17 / /var rw - ext4 /dev/sdb1 rw\n"
+                             "5 1 8:17 / /opt rw - ext4 /dev/sdb1 rw\n"
+                             "6 1 8:17 / /srv/u rw - ext4 /dev/sdb1 rw\n"
+                             "7 1 8:17 / /data rw - ext4 /dev/sdb1 rw\n"
+                             "8 1 8:17 / /run/media/u/DISK rw - ext4 /dev/sdb1 rw\n"
+                             "9 1 8:17 / /mnt rw - ext4 /dev/sdb1 rw\n"
+                             "11 1 8:33 / /data2 rw - ext4 /dev/sdc1 rw\n"
+                             "10 1 8:17 / /media/u/UDF rw - udf /dev/sdb1 rw\n"
+                             "13 1 8:1 / /srv/udf rw - udf /dev/sda1 rw\n"
+                             "14 1 11:0 / /srv/dvd ro - udf /dev/sr0 ro\n"
+                             "15 1 8:1 / /media/u/SATA rw - ext4 /dev/sda1 rw\n";
+    TTestHome::WriteFile(root + QStringLiteral("/mountinfo"), table);
+    struct TCase
+    {
+        const char *Path;
+        TDriveKind Kind;
+    };
+    const TCase cases[] = {
+        {"/usr/bin/vazivazor", TDriveKind::dkFixed},    // a USB disk holds /usr
+        {"/bin/vazivazor", TDriveKind::dkFixed},        // a Pi boots from its SD card
+        {"/home/v/bin/vazivazor", TDriveKind::dkFixed}, // system mounts on a USB disk
+        {"/var/x/vazivazor", TDriveKind::dkFixed},
+        {"/opt/vv/vazivazor", TDriveKind::dkFixed},
+        {"/srv/u/bin/vazivazor", TDriveKind::dkFixed}, // the user's home
+        {"/data/vazivazor", TDriveKind::dkFixed},      // a USB disk used as a fixed one
+        {"/run/media/u/DISK/vazivazor", TDriveKind::dkRemovable},
+        {"/mnt/vazivazor", TDriveKind::dkRemovable},         // a media folder itself
+        {"/data2/vazivazor", TDriveKind::dkRemovable},       // the kernel's flag
+        {"/media/u/UDF/vazivazor", TDriveKind::dkRemovable}, // a UDF-formatted stick
+        {"/srv/udf/vazivazor", TDriveKind::dkFixed},         // UDF on a SATA disk
+        {"/srv/dvd/vazivazor", TDriveKind::dkCDROM},         // UDF on an optical drive
+        {"/media/u/SATA/vazivazor", TDriveKind::dkFixed},    // an internal disk
+    };
+    const TMountTableDriveProbe probe(root + QStringLiteral("/mountinfo"),
+                                      root + QStringLiteral("/sys"), QStringLiteral("/srv/u/"));
+    for (const TCase &row : cases)
+        EXPECT_EQ(probe.DriveOf(QString::fromUtf8(row.Path)).Kind, row.Kind) << row.Path;
+}
+
 TEST_F(MountTableDriveProbeTest, ALaterMountHidesAnEarlierOneOnTheSamePoint)
 {
     // The USB stick's mount point got a SATA partition mounted over it.
