@@ -18,11 +18,12 @@
 
 namespace {
 
-// Milliseconds on the monotonic clock, wrapping at 2^32.
+// Milliseconds since boot, sleep included, wrapping at 2^32: the base of
+// the program's tick counter.
 quint32 TickCount()
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<quint32>(static_cast<quint64>(now.tv_sec) * 1000u +
                                 static_cast<quint64>(now.tv_nsec) / 1000000u);
 }

@@ -42,8 +42,10 @@ TDateTime SystemClock::Now() const
 
 quint32 SystemClock::MonotonicTickCount()
 {
+    // CLOCK_BOOTTIME goes on while the machine sleeps, as a count of real
+    // time must; CLOCK_MONOTONIC would stand still and lose the sleep.
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_BOOTTIME, &now);
     const quint64 milliseconds =
         static_cast<quint64>(now.tv_sec) * 1000u + static_cast<quint64>(now.tv_nsec) / 1000000u;
     return static_cast<quint32>(milliseconds); // wraps like a 32-bit counter

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-// The real clock: ticks from the monotonic clock, the local date and time
+// The real clock: ticks from the boot-time clock, the local date and time
 // from the system, the last input from a platform source.
 class SystemClock final : public IClock
 {
@@ -19,8 +19,8 @@ public:
     bool WatchIdle(quint32 idleTimeoutMs, std::function<void()> listener) const override;
     void StopWatchingIdle() const override;
 
-    // Milliseconds of CLOCK_MONOTONIC, wrapping at 2^32: the one tick base
-    // of the program.
+    // Milliseconds of CLOCK_BOOTTIME, wrapping at 2^32: the one tick base of
+    // the program. Monotonic, and it counts the time the machine sleeps.
     static quint32 MonotonicTickCount();
 
 private:

@@ -217,6 +217,32 @@ TEST_F(StopWatchTest, LongGapEndsACountDown)
     EXPECT_EQ(events.back(), "stopped");
 }
 
+// The tick counter goes on while the machine sleeps, so waking up is one
+// long gap, which the limit caps like any other.
+TEST_F(StopWatchTest, ASleepOfAnHourDuringACountDown)
+{
+    struct Row
+    {
+        const char *Case;
+        qint32 MaxSkipped;
+        quint32 LeftAfterWaking;
+        TWatchState StateAfterWaking;
+    };
+    const Row rows[] = {
+        {"the default limit counts the sleep as one second", 10, 1799, wsRunning},
+        {"without a limit the count-down ends on waking", 0, 0, wsIdle},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Case);
+        settings.MaxSkippedTimerEvents = row.MaxSkipped;
+        watch.Reset();
+        StartFrom(1800, tmCountDown);
+        Tick(3600000); // asleep, then the user is back at the keyboard
+        EXPECT_EQ(watch.GetValueAsSeconds(), row.LeftAfterWaking);
+        EXPECT_EQ(watch.GetState(), row.StateAfterWaking);
+    }
+}
+
 TEST_F(StopWatchTest, PartOfASecondIsKeptForTheNextSecond)
 {
     watch.Start();
