@@ -151,8 +151,15 @@ void BM_LoadUnnamedPresets(benchmark::State &state)
         benchmark::DoNotOptimize(list.GetCount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadUnnamedPresets)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The fitted complexity shows whether the naming stays linear.
+BENCHMARK(BM_LoadUnnamedPresets)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

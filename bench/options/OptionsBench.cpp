@@ -129,6 +129,35 @@ void BM_IniFileSingleRead(benchmark::State &state)
 }
 BENCHMARK(BM_IniFileSingleRead)->Unit(benchmark::kMicrosecond);
 
+// Saves the options over a file that holds their section many times over
+// (the argument is the number of copies). The fitted complexity shows
+// whether a save stays linear in the size of the file.
+void BM_SaveOverDuplicateSections(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VaziVazor-config.ini"));
+    QByteArray text;
+    for (int i = 0; i < state.range(0); ++i)
+        text += "[VaziVazor]\r\nAlwaysOnTop=False\r\n";
+    TStopWatchOptions options;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(text) != text.size())
+            state.SkipWithError("cannot write the options file");
+        file.close();
+        state.ResumeTiming();
+        options.SaveToFile(path);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveOverDuplicateSections)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

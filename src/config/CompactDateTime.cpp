@@ -1,6 +1,7 @@
 #include "config/CompactDateTime.h"
 
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 #include "options/IntegerText.h"
 #include "options/LocalizeMessage.h"
 
@@ -44,7 +45,8 @@ qint32 StrToIntStrict(const QString &text)
 {
     qint32 value = 0;
     if (!TryStrToInt(text, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(
+            QStringLiteral("'%1' is not a valid integer value").arg(QuotedExcerpt(text)));
     return value;
 }
 
@@ -76,8 +78,8 @@ TDateTime CompactToDateTime(const QString &text)
     const QString datePart = text.left(8);
     if (!datePart.isEmpty()) {
         if (datePart.size() != 8)
-            throw EConvertError(
-                LocalizeMessage(QStringLiteral("\"%1\" is not a valid date").arg(datePart)));
+            throw EConvertError(LocalizeMessage(
+                QStringLiteral("\"%1\" is not a valid date").arg(QuotedExcerpt(datePart))));
         date = EncodeDate(StrToIntStrict(datePart.mid(0, 4)), StrToIntStrict(datePart.mid(4, 2)),
                           StrToIntStrict(datePart.mid(6, 2)));
     }
@@ -86,8 +88,8 @@ TDateTime CompactToDateTime(const QString &text)
     const QString timePart = text.mid(9);
     if (!timePart.isEmpty()) {
         if (timePart.size() != 6)
-            throw EConvertError(
-                LocalizeMessage(QStringLiteral("\"%1\" is not a valid time").arg(timePart)));
+            throw EConvertError(LocalizeMessage(
+                QStringLiteral("\"%1\" is not a valid time").arg(QuotedExcerpt(timePart))));
         time = EncodeTime(StrToIntStrict(timePart.mid(0, 2)), StrToIntStrict(timePart.mid(2, 2)),
                           StrToIntStrict(timePart.mid(4, 2)));
     }

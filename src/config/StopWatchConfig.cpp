@@ -2,6 +2,7 @@
 
 #include "config/ConfigError.h"
 #include "config/ResumeFile.h"
+#include "core/MessageText.h"
 #include "core/StopWatchSnapshot.h"
 #include "options/IniFileError.h"
 #include "options/RTTIError.h"
@@ -151,10 +152,10 @@ void TStopWatchConfig::SaveTimerValues(TWatchState state, TStopWatchMode mode, T
     QSaveFile file(AutoResumeFilename());
     if (!file.open(QIODevice::WriteOnly))
         throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
-                              .arg(AutoResumeFilename(), file.errorString()));
+                              .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
     if (file.write(text) != text.size() || !file.commit())
         throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2")
-                              .arg(AutoResumeFilename(), file.errorString()));
+                              .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
 }
 
 bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
@@ -165,7 +166,7 @@ bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
     QFile file(AutoResumeFilename());
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2")
-                              .arg(AutoResumeFilename(), file.errorString()));
+                              .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
     return TResumeFile::Parse(file, mySnapshot);
 }
 

@@ -1,12 +1,15 @@
 #include "core/TimeValueList.h"
 
+#include "core/CountText.h"
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 #include "core/TimeValue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <numeric>
@@ -36,63 +39,6 @@ bool IsPlainAscii(QStringView text)
                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
 }
 
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-// The count of a preset line: leading spaces, an optional sign, then decimal
-// digits, or hexadecimal ones after "$" or "0x". Every count SaveToFile can
-// write (0 to 4294967295) reads back as it is; a negative number is taken
-// modulo 2^32 (-1 is 4294967295) down to -2147483648.
-bool ParseCount(QStringView text, quint32 &count)
-{
-    qsizetype pos = 0;
-    while (pos < text.size() && text[pos] == u' ')
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
-        negative = text[pos] == u'-';
-        ++pos;
-    }
-    int base = 10;
-    if (pos < text.size() && text[pos] == u'$') {
-        base = 16;
-        ++pos;
-    } else if (pos + 1 < text.size() && text[pos] == u'0' &&
-               (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
-        base = 16;
-        pos += 2;
-    }
-    if (pos >= text.size())
-        return false;
-    constexpr quint64 Largest = 0xFFFFFFFFu;
-    quint64 magnitude = 0;
-    for (; pos < text.size(); ++pos) {
-        const int digit = HexDigitValue(text[pos]);
-        if (digit < 0 || digit >= base)
-            return false;
-        magnitude = magnitude * static_cast<quint64>(base) + static_cast<quint64>(digit);
-        if (magnitude > Largest)
-            return false;
-    }
-    if (negative) {
-        if (base == 10 && magnitude > 0x80000000u)
-            return false;
-        count = static_cast<quint32>(0u - static_cast<quint32>(magnitude));
-    } else {
-        count = static_cast<quint32>(magnitude);
-    }
-    return true;
-}
-
 // Preset files are UTF-8. One written elsewhere in an 8-bit code page still
 // loads, its bytes read as Windows-1252 rather than lost.
 QString DecodePresetText(const QByteArray &data)
@@ -109,7 +55,7 @@ QString DecodePresetText(const QByteArray &data)
 
 QString NativeName(const QString &filename)
 {
-    return QDir::toNativeSeparators(filename);
+    return QuotedExcerpt(QDir::toNativeSeparators(filename));
 }
 
 } // namespace
@@ -220,21 +166,49 @@ void TTimeValueList::SetItemSeconds(int index, quint32 seconds)
     FList[static_cast<size_t>(index)].Seconds = seconds;
 }
 
-QString TTimeValueList::NextDefaultName(int &firstCandidate) const
+QString TTimeValueList::NextDefaultName() const
 {
-    for (int n = firstCandidate;; ++n) {
+    for (int n = 1;; ++n) {
         QString candidate = QStringLiteral("Preset %1").arg(n);
-        if (IndexOfFolded(candidate.toCaseFolded(), true) < 0) {
-            firstCandidate = n + 1;
+        if (IndexOfFolded(candidate.toCaseFolded(), true) < 0)
             return candidate;
-        }
     }
 }
 
-QString TTimeValueList::NextDefaultName() const
+// Appends one entry for each count, each under the next default name no
+// entry uses. The names in use are looked up by hash (plain ASCII names) or
+// by their collation keys (other names), so a long list of counts takes no
+// more than linear time; and since the names handed out here only grow,
+// each search goes on from the last name given.
+void TTimeValueList::AddUnnamed(const std::vector<quint32> &counts)
 {
-    int firstCandidate = 1;
-    return NextDefaultName(firstCandidate);
+    if (counts.empty())
+        return;
+    QSet<QString> asciiNames;
+    std::vector<QCollatorSortKey> otherKeys;
+    for (const TEntry &entry : FList) {
+        if (entry.IsPlainAscii)
+            asciiNames.insert(entry.Folded);
+        else
+            otherKeys.push_back(FCollator.sortKey(entry.Folded));
+    }
+    const auto less = [](const QCollatorSortKey &a, const QCollatorSortKey &b) {
+        return a.compare(b) < 0;
+    };
+    std::sort(otherKeys.begin(), otherKeys.end(), less);
+    const auto inUse = [&](const QString &folded) {
+        return asciiNames.contains(folded) ||
+               (!otherKeys.empty() && std::binary_search(otherKeys.begin(), otherKeys.end(),
+                                                         FCollator.sortKey(folded), less));
+    };
+    int n = 1;
+    for (quint32 count : counts) {
+        QString name;
+        do
+            name = QStringLiteral("Preset %1").arg(n++);
+        while (inUse(name.toCaseFolded()));
+        FList.push_back(MakeEntry(name, count));
+    }
 }
 
 void TTimeValueList::CheckIndex(int index) const
@@ -316,17 +290,13 @@ void TTimeValueList::LoadFromFile(const QString &filename)
         const QStringView name = separator >= 0 ? line.left(separator) : QStringView();
         const QStringView number = separator >= 0 ? line.mid(separator + 1) : line;
         quint32 count = 0;
-        if (!ParseCount(number, count))
+        if (!TryStrToCount(number, count))
             continue;
         if (name.isEmpty())
             unnamedCounts.push_back(count);
         else
             Add(name.toString(), count);
     }
-    // Default names only grow while they are handed out here, so each
-    // search can go on from the last name given.
-    int firstCandidate = 1;
-    for (quint32 count : unnamedCounts)
-        FList.push_back(MakeEntry(NextDefaultName(firstCandidate), count));
+    AddUnnamed(unnamedCounts);
     Sort();
 }

@@ -67,8 +67,8 @@ private:
     TEntry MakeEntry(const QString &name, quint32 seconds) const;
     bool NamesEqual(const TEntry &entry, const QString &folded, bool foldedIsPlainAscii) const;
     int IndexOfFolded(const QString &folded, bool foldedIsPlainAscii) const;
-    QString NextDefaultName(int &firstCandidate) const;
     QString NextDefaultName() const;
+    void AddUnnamed(const std::vector<quint32> &counts);
     void CheckIndex(int index) const;
 
     std::vector<TEntry> FList;

@@ -1,6 +1,8 @@
 #include "options/IniDocument.h"
 
 #include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +31,39 @@ void AppendOnce(QStringList &names, QSet<QString> &seen, const QString &name)
     names.append(name);
 }
 
+char16_t CodeOf(char c)
+{
+    return static_cast<uchar>(c);
+}
+
+char16_t CodeOf(QChar c)
+{
+    return c.unicode();
+}
+
+// Calls take(line) for each line of text (a QByteArrayView or a
+// QStringView); CR LF, LF and CR alone each end a line.
+template <typename TView, typename TTake> void ForEachLine(TView text, TTake take)
+{
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && CodeOf(text[end]) != u'\n' && CodeOf(text[end]) != u'\r')
+            ++end;
+        take(text.sliced(start, end - start));
+        if (end + 1 < size && CodeOf(text[end]) == u'\r' && CodeOf(text[end + 1]) == u'\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<uchar>(c) < 0x80; });
+}
+
 } // namespace
 
 TIniDocument::TLine TIniDocument::ParseLine(QString text)
@@ -55,40 +90,48 @@ TIniDocument::TLine TIniDocument::ParseLine(QString text)
     return line;
 }
 
+TIniDocument::TLine TIniDocument::ParseUtf8Line(QByteArrayView bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    const bool keepBytes = !IsAscii(bytes) && text.toUtf8() != bytes;
+    TLine line = ParseLine(std::move(text));
+    if (keepBytes)
+        line.Bytes = bytes.toByteArray();
+    return line;
+}
+
 TIniDocument TIniDocument::Parse(QByteArrayView bytes)
 {
     TIniDocument document;
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = size;
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == u'\r')
-            --lineEnd;
-        document.FLines.push_back(ParseLine(text.mid(start, lineEnd - start)));
-        start = end + 1;
+    const bool utf16Le = bytes.startsWith("\xFF\xFE");
+    if (utf16Le || bytes.startsWith("\xFE\xFF")) {
+        // The decoder drops the byte-order mark itself.
+        QStringDecoder decoder(utf16Le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString text = decoder.decode(bytes);
+        ForEachLine(QStringView(text), [&](QStringView line) {
+            document.FLines.push_back(ParseLine(line.toString()));
+        });
+        return document;
     }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    ForEachLine(bytes,
+                [&](QByteArrayView line) { document.FLines.push_back(ParseUtf8Line(line)); });
     return document;
 }
 
 QByteArray TIniDocument::ToUtf8() const
 {
-    QString text;
+    QByteArray bytes;
     qsizetype length = 0;
     for (const TLine &line : FLines)
-        length += line.Text.size() + 2;
-    text.reserve(length);
+        length += (line.Bytes.isEmpty() ? line.Text.size() : line.Bytes.size()) + 2;
+    bytes.reserve(length);
     for (const TLine &line : FLines) {
-        text += line.Text;
-        text += QLatin1StringView("\r\n");
+        bytes += line.Bytes.isEmpty() ? line.Text.toUtf8() : line.Bytes;
+        bytes += "\r\n";
     }
-    return text.toUtf8();
+    return bytes;
 }
 
 qsizetype TIniDocument::FindSection(const QString &section) const
@@ -177,15 +220,31 @@ bool TIniDocument::SetValue(const QString &section, const QString &ident, const 
     return true;
 }
 
+// Removes the lines from first up to last for which remove(line) is true,
+// in one pass; remove sees the lines in order.
+template <typename TPredicate>
+bool TIniDocument::RemoveLinesIf(qsizetype first, qsizetype last, TPredicate remove)
+{
+    qsizetype kept = first;
+    for (qsizetype i = first; i < last; ++i) {
+        if (remove(FLines[i]))
+            continue;
+        if (kept != i)
+            FLines[kept] = std::move(FLines[i]);
+        ++kept;
+    }
+    FLines.erase(FLines.begin() + kept, FLines.begin() + last);
+    return kept != last;
+}
+
 bool TIniDocument::EraseSection(const QString &section)
 {
-    bool changed = false;
-    qsizetype header;
-    while ((header = FindSection(section)) >= 0) {
-        FLines.erase(FLines.begin() + header, FLines.begin() + SectionEnd(header));
-        changed = true;
-    }
-    return changed;
+    bool inSection = false;
+    return RemoveLinesIf(0, qsizetype(FLines.size()), [&](const TLine &line) {
+        if (line.Kind == lkSection)
+            inSection = SameName(line.Name, section);
+        return inSection;
+    });
 }
 
 bool TIniDocument::DeleteKey(const QString &section, const QString &ident)
@@ -193,13 +252,7 @@ bool TIniDocument::DeleteKey(const QString &section, const QString &ident)
     const qsizetype header = FindSection(section);
     if (header < 0)
         return false;
-    bool changed = false;
-    qsizetype end = SectionEnd(header);
-    qsizetype key;
-    while ((key = FindKey(header, end, ident)) >= 0) {
-        FLines.erase(FLines.begin() + key);
-        --end;
-        changed = true;
-    }
-    return changed;
+    return RemoveLinesIf(header + 1, SectionEnd(header), [&](const TLine &line) {
+        return line.Kind == lkKey && SameName(line.Name, ident);
+    });
 }

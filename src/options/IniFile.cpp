@@ -1,5 +1,6 @@
 #include "options/IniFile.h"
 
+#include "core/MessageText.h"
 #include "options/IniFileError.h"
 
 #include <QFile>
@@ -11,25 +12,38 @@ TIniFile::TIniFile(const QString &fileName) : TCustomIniFile(fileName) {}
 // Changes of an update that was never ended are dropped, as by CancelUpdate.
 TIniFile::~TIniFile() = default;
 
+TIniFile::TStoredBytes TIniFile::ReadBytes() const
+{
+    TStoredBytes stored;
+    const QFileInfo info(FileName());
+    if (!info.exists())
+        return stored;
+    stored.Exists = true;
+    QFile file(FileName());
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        stored.Readable = false;
+        return stored;
+    }
+    stored.Bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        stored.Readable = false;
+        stored.Bytes.clear();
+    }
+    return stored;
+}
+
+bool TIniFile::WriteBytes(const QByteArray &bytes)
+{
+    QSaveFile file(FileName());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 TIniFile::TContent TIniFile::ReadContent() const
 {
     TContent content;
-    const QFileInfo info(FileName());
-    if (!info.exists())
-        return content;
-    content.Exists = true;
-    QFile file(FileName());
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        content.Readable = false;
-        return content;
-    }
-    content.Bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        content.Readable = false;
-        content.Bytes.clear();
-        return content;
-    }
-    content.Document = TIniDocument::Parse(content.Bytes);
+    static_cast<TStoredBytes &>(content) = ReadBytes();
+    if (content.Readable)
+        content.Document = TIniDocument::Parse(content.Bytes);
     return content;
 }
 
@@ -47,15 +61,14 @@ const TIniDocument &TIniFile::Document(std::optional<TContent> &scratch) const
 void TIniFile::WriteContent(TContent &content)
 {
     const auto fail = [this] {
-        throw EIniFileError(QStringLiteral("Unable to write to %1").arg(FileName()));
+        throw EIniFileError(QStringLiteral("Unable to write to %1").arg(QuotedExcerpt(FileName())));
     };
     if (!content.Readable)
         fail();
     const QByteArray bytes = content.Document.ToUtf8();
     if (content.Exists && bytes == content.Bytes)
         return;
-    QSaveFile file(FileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteBytes(bytes))
         fail();
     content.Bytes = bytes;
     content.Exists = true;

@@ -39,13 +39,25 @@ public:
     void EndUpdate() override;
     void CancelUpdate() override;
 
-private:
-    struct TContent
+protected:
+    // The bytes of the file as read.
+    struct TStoredBytes
     {
-        TIniDocument Document;
-        QByteArray Bytes;     // the file's bytes as read
+        QByteArray Bytes;
         bool Exists = false;  // the file was there
         bool Readable = true; // false: there, but could not be read
+    };
+
+    // Where the text lives. These two are the store's only access to the
+    // file; a store kept elsewhere (in memory) replaces them and keeps all
+    // the rest.
+    virtual TStoredBytes ReadBytes() const;
+    virtual bool WriteBytes(const QByteArray &bytes); // false when it cannot be written
+
+private:
+    struct TContent : TStoredBytes
+    {
+        TIniDocument Document;
         bool Changed = false; // edited during an update
     };
 

@@ -1,6 +1,7 @@
 #include "options/PropertyText.h"
 
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 #include "options/LocalizeMessage.h"
 
 #include <QLocale>
@@ -9,7 +10,8 @@ namespace {
 
 [[noreturn]] void RaiseInvalidElement(const QString &name)
 {
-    throw EConvertError(LocalizeMessage(QStringLiteral("Invalid property element: %1").arg(name)));
+    throw EConvertError(
+        LocalizeMessage(QStringLiteral("Invalid property element: %1").arg(QuotedExcerpt(name))));
 }
 
 bool IsSetSeparator(QChar c)
@@ -88,8 +90,8 @@ double TextToFloat(const QString &text)
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (!ok)
-        throw EConvertError(
-            LocalizeMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text)));
+        throw EConvertError(LocalizeMessage(
+            QStringLiteral("'%1' is not a valid floating point value").arg(QuotedExcerpt(text))));
     return value;
 }
 

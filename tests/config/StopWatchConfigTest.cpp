@@ -225,6 +225,7 @@ TEST_F(StopWatchConfigTest, ResumeRoundTrip)
         {"Paused", wsPaused, tmCountDown, 90, wsPaused},
         {"SuspendedResumesRunning", wsSuspended, tmCountUp, 86399, wsRunning},
         {"Largest", wsRunning, tmCountUp, 2147471999u, wsRunning},
+        {"BeyondTheSignedRange", wsPaused, tmCountDown, 3000000000u, wsPaused},
     };
     const TDateTime start = At(2012, 3, 15, 14, 25, 30);
     for (const TCase &row : cases) {
@@ -281,6 +282,8 @@ TEST_F(StopWatchConfigTest, ResumeFileContents)
          3},
         {"NegativeCountWraps", "W:R\r\nT:20120315T142530\r\nS:-1\r\n", true, wsRunning, tmCountUp,
          4294967295u},
+        {"LargestCount", "W:R\r\nT:20120315T142530\r\nS:4294967295\r\n", true, wsRunning, tmCountUp,
+         4294967295u},
         {"UnknownTagsAndValueIgnored",
          "Q:zzz\r\nV:\xff\xfe\r\nO:garbage\r\nW:R\r\nT:20120315T142530\r\nS:$10\r\n", true,
          wsRunning, tmCountUp, 16},
@@ -302,7 +305,7 @@ TEST_F(StopWatchConfigTest, MalformedValuesRaise)
     {
         const char *Name;
         QByteArray Text;
-        const char *Message;
+        QString Message;
     };
     const TCase cases[] = {
         {"CountNotANumber", "W:R\r\nS:abc\r\n", "'abc' is not a valid integer value"},
@@ -310,6 +313,11 @@ TEST_F(StopWatchConfigTest, MalformedValuesRaise)
         {"TimeTooShort", "T:20120315T1425\r\n", "\"1425\" is not a valid time"},
         {"DateTooShort", "T:2012031\r\n", "\"2012031\" is not a valid date"},
         {"ImpossibleDate", "T:20120230T000000\r\n", "Invalid argument to date encode"},
+        // Long values are cut in the message.
+        {"VeryLongCount", "S:" + QByteArray(5000, '9') + "\r\n",
+         "'" + QString(200, u'9') + QChar(0x2026) + "' is not a valid integer value"},
+        {"VeryLongTime", "T:20120315T" + QByteArray(2000000, '1') + "\r\n",
+         "\"" + QString(200, u'1') + QChar(0x2026) + "\" is not a valid time"},
     };
     for (const TCase &row : cases) {
         TStopWatchSnapshot snapshot;
@@ -317,7 +325,7 @@ TEST_F(StopWatchConfigTest, MalformedValuesRaise)
             LoadText(row.Text, snapshot);
             ADD_FAILURE() << "no error: " << row.Name;
         } catch (const EConvertError &error) {
-            EXPECT_EQ(error.Message(), QString::fromLatin1(row.Message)) << row.Name;
+            EXPECT_EQ(error.Message(), row.Message) << row.Name;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -202,4 +203,31 @@ TEST_F(PresetFileTest, UnreadableFileRaisesInOutErrorAndKeepsTheList)
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open file \""))) << e.what();
     }
     EXPECT_EQ(EntriesOf(list), (Entries{{"Tea", 180}}));
+}
+
+TEST_F(PresetFileTest, ManyUnnamedCountsSkipEveryDefaultNameInUse)
+{
+    // A soft hyphen collates as nothing in a language's locale, so the
+    // second named line takes "Preset 3" as well.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TTimeValueList english;
+    QLocale::setDefault(previous);
+    QByteArray content;
+    for (int i = 0; i < 2000; ++i)
+        content += QByteArray::number(i) + "\r\n";
+    content += "PRESET 1;1\r\nPreset \xC2\xAD"
+               "3;3\r\nPreset 1000;7\r\n";
+    english.LoadFromFile(WriteFile(content));
+
+    EXPECT_EQ(english.GetCount(), 2003);
+    const std::pair<const char *, quint32> expected[] = {
+        {"Preset 1", 1},     {"Preset 2", 0},    {"Preset 3", 3},      {"Preset 4", 1},
+        {"Preset 999", 996}, {"Preset 1000", 7}, {"Preset 1001", 997}, {"Preset 2003", 1999},
+    };
+    for (const auto &[name, seconds] : expected) {
+        const int index = english.IndexOfName(QString::fromUtf8(name));
+        ASSERT_GE(index, 0) << name;
+        EXPECT_EQ(english.GetItemSeconds(index), seconds) << name;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -287,3 +288,72 @@ TEST_F(IniFileTest, UpdateOnAnUnwritableFileRaisesAtTheEnd)
 }
 
 } // namespace
+
+TEST_F(IniFileTest, LinesEndInCrLfLfOrCrAlone)
+{
+    struct TCase
+    {
+        const char *Name;
+        QByteArray Text;
+    };
+    const TCase cases[] = {
+        {"CrAlone", "[Main]\rA=1\r\rB=2\r"},
+        {"Mixed", "[Main]\r\nA=1\n\rB=2"},
+        {"CrBeforeCrLf", "[Main]\rA=1\r\r\nB=2\r\n"},
+    };
+    for (const TCase &row : cases) {
+        WriteFile(row.Text);
+        TIniFile ini(Path());
+        EXPECT_EQ(ini.ReadString("Main", "A", "?"), "1") << row.Name;
+        EXPECT_EQ(ini.ReadString("Main", "B", "?"), "2") << row.Name;
+        ini.WriteString("Main", "C", "3");
+        EXPECT_EQ(ReadFile(), QByteArray("[Main]\r\nA=1\r\n\r\nB=2\r\nC=3\r\n")) << row.Name;
+    }
+}
+
+TEST_F(IniFileTest, Utf16FileIsReadAndWrittenBackAsUtf8)
+{
+    const QString text = QStringLiteral("[Main]\r\nName=D\u00e9j\u00e0 \u263a\r\n");
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        WriteFile(encoder.encode(text));
+        TIniFile ini(Path());
+        EXPECT_EQ(ini.ReadString("Main", "Name", "?"), QStringLiteral("D\u00e9j\u00e0 \u263a"));
+        ini.WriteString("Main", "B", "2");
+        EXPECT_EQ(ReadFile(),
+                  QByteArray("[Main]\r\nName=D\xC3\xA9j\xC3\xA0 \xE2\x98\xBA\r\nB=2\r\n"));
+    }
+}
+
+TEST_F(IniFileTest, LinesThatAreNotUtf8AreWrittenBackByteForByte)
+{
+    WriteFile("; caf\xE9 (Latin-1)\n[Main]\nA=1\nName=M\xFCller\n[Other]\nk=\xFF\xFE\xC3\n");
+    TIniFile ini(Path());
+    ini.WriteString("Main", "A", "2");
+    EXPECT_EQ(ReadFile(), QByteArray("; caf\xE9 (Latin-1)\r\n[Main]\r\nA=2\r\nName=M\xFCller\r\n"
+                                     "[Other]\r\nk=\xFF\xFE\xC3\r\n"));
+    ini.WriteString("Main", "Name", QStringLiteral("M\u00fcller"));
+    EXPECT_TRUE(ReadFile().contains("\r\nName=M\xC3\xBCller\r\n"));
+}
+
+TEST_F(IniFileTest, ManyDuplicateSectionsAndKeysAreAllErased)
+{
+    QByteArray text;
+    QByteArray kept;
+    for (int i = 0; i < 3000; ++i) {
+        text += "[Dup]\r\nk=" + QByteArray::number(i) + "\r\n";
+        if (i % 3 == 0) {
+            const QByteArray other = "[Keep" + QByteArray::number(i) +
+                                     "]\r\nk=" + QByteArray::number(i) + "\r\nk=again\r\n";
+            text += other;
+            kept += other;
+        }
+    }
+    WriteFile(text);
+    TIniFile ini(Path());
+    ini.EraseSection("dup");
+    EXPECT_EQ(ReadFile(), kept);
+
+    ini.DeleteKey("Keep0", "K");
+    EXPECT_TRUE(ReadFile().startsWith("[Keep0]\r\n[Keep3]\r\nk=3\r\nk=again\r\n"));
+}

@@ -349,3 +349,36 @@ TEST_F(OptionsFileTest, InitializeAfterAFailedLoadRestoresTheDefaults)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionsFileTest, LongBadTextsAreCutInTheMessage)
+{
+    const QString cut = QString(200, u'y') + QChar(0x2026);
+    struct TCase
+    {
+        const char *Name;
+        QByteArray Line;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"BooleanOf3000Characters", "UseHotkeys=" + QByteArray(3000, 'y'),
+         "Invalid property element: " + cut},
+        {"SetOf2000Characters", "HotkeyActivateModifier=" + QByteArray(2000, 'y'),
+         "Invalid property element: " + cut},
+        {"ExactlyTheLimit", "TimerMode=" + QByteArray(200, 'y'),
+         "Invalid property element: " + QString(200, u'y')},
+    };
+    for (const TCase &row : cases) {
+        WriteFile("[VaziVazor]\r\n" + row.Line + "\r\n");
+        TStopWatchOptions options;
+        try {
+            options.LoadFromFile(Path());
+            ADD_FAILURE() << "no error: " << row.Name;
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.Message(), row.Message) << row.Name;
+        }
+    }
+}
+
+} // namespace
