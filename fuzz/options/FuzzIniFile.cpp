@@ -1,5 +1,5 @@
 // The INI store reading whatever a file may hold, then writing into it.
-#include "FuzzScratchFile.h"
+#include "FuzzMemoryIniFile.h"
 #include "options/IniDocument.h"
 #include "options/IniFile.h"
 #include "options/IntegerText.h"
@@ -19,9 +19,12 @@ void Check(bool condition)
 QStringList Contents(const TIniDocument &document)
 {
     constexpr int MaxKeys = 48;
+    constexpr int MaxSections = 48;
     QStringList contents;
     int keys = 0;
-    for (const QString &section : document.Sections()) {
+    const QStringList sections = document.Sections();
+    for (const QString &section :
+         sections.first(std::min<qsizetype>(sections.size(), MaxSections))) {
         contents.append(u'[' + section + u']');
         for (const QString &key : document.Keys(section))
             if (keys++ < MaxKeys)
@@ -29,6 +32,25 @@ QStringList Contents(const TIniDocument &document)
                                 document.Value(section, key).value_or(QStringLiteral("?")));
     }
     return contents;
+}
+
+// The bytes with every line end (CR LF, LF or CR alone) made CR LF and one
+// put after the last line: what a store that changed no line writes.
+QByteArray WithCrLf(QByteArrayView bytes)
+{
+    QByteArray result;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            result += "\r\n";
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            result += bytes[i];
+        }
+    }
+    if (!result.isEmpty() && !result.endsWith("\r\n"))
+        result += "\r\n";
+    return result;
 }
 
 } // namespace
@@ -39,16 +61,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Writing a document back and reading it again shows the same content.
     const TIniDocument document = TIniDocument::Parse(bytes);
-    const TIniDocument reread = TIniDocument::Parse(document.ToUtf8());
+    const QByteArray written = document.ToUtf8();
+    const TIniDocument reread = TIniDocument::Parse(written);
     Check(Contents(document) == Contents(reread));
 
-    // The store on a file: everything read within one update (the file is
-    // read once), a few keys read straight from the file.
-    const QString &path = FuzzScratchFile("fuzz_ini_file");
-    WriteFuzzScratchFile(path, data, size);
-    TIniFile ini(path);
+    // A text with neither byte-order mark comes back byte for byte, bar its
+    // line ends.
+    if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") &&
+        !bytes.startsWith("\xFE\xFF"))
+        Check(written == WithCrLf(bytes));
+
+    // The store: everything read within one update (the text is read once),
+    // a few keys read by a second store on the same text.
+    TFuzzMemoryIniFile ini(bytes);
     QStringList sections;
     ini.ReadSections(sections);
+    sections = sections.first(std::min<qsizetype>(sections.size(), 48));
     ini.BeginUpdate();
     int reads = 0;
     for (const QString &section : std::as_const(sections)) {
@@ -64,9 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (TryStrToInt(text, number))
                 Check(ini.ReadInteger(section, key, ~number) == number);
             if (reads == 1) {
-                TIniFile other(path);
-                Check(other.ReadString(section, key, QStringLiteral("?")) == text);
-                Check(other.ReadBool(section, key, false) == (TryStrToInt(text, number) && number));
+                const auto other = ini.Sharing();
+                Check(other->ReadString(section, key, QStringLiteral("?")) == text);
+                Check(other->ReadBool(section, key, false) ==
+                      (TryStrToInt(text, number) && number));
             }
         }
     }

@@ -1,39 +1,41 @@
 #pragma once
 
-#include "options/CustomIniFile.h"
-#include "options/IniDocument.h"
+#include "options/IniFile.h"
 
-// An INI store in memory, with the file store's text rules, so that the
-// fuzzers can store and load again without touching the disk.
-class TFuzzMemoryIniFile : public TCustomIniFile
+#include <memory>
+
+// The INI store with its text in memory in place of a file, so that the
+// fuzzers run the store's own reading, editing and writing without touching
+// the disk. Stores made with Sharing() keep one text, as two stores on one
+// file do.
+class TFuzzMemoryIniFile : public TIniFile
 {
 public:
     explicit TFuzzMemoryIniFile(QByteArrayView bytes = {})
-        : TCustomIniFile(QStringLiteral("memory")), FDocument(TIniDocument::Parse(bytes))
-    {}
-
-    QString ReadString(const QString &section, const QString &ident,
-                       const QString &defaultValue) const override
+        : TIniFile(QStringLiteral("memory")), FText(std::make_shared<TStoredBytes>())
     {
-        return FDocument.Value(section, ident).value_or(defaultValue);
-    }
-    void WriteString(const QString &section, const QString &ident, const QString &value) override
-    {
-        FDocument.SetValue(section, ident, value);
-    }
-    void ReadSection(const QString &section, QStringList &strings) const override
-    {
-        strings = FDocument.Keys(section);
-    }
-    void ReadSections(QStringList &strings) const override { strings = FDocument.Sections(); }
-    void EraseSection(const QString &section) override { FDocument.EraseSection(section); }
-    void DeleteKey(const QString &section, const QString &ident) override
-    {
-        FDocument.DeleteKey(section, ident);
+        FText->Bytes = bytes.toByteArray();
+        FText->Exists = !bytes.isEmpty();
     }
 
-    QByteArray Text() const { return FDocument.ToUtf8(); }
+    std::unique_ptr<TFuzzMemoryIniFile> Sharing() const
+    {
+        auto other = std::make_unique<TFuzzMemoryIniFile>();
+        other->FText = FText;
+        return other;
+    }
+
+    QByteArray Text() const { return FText->Bytes; }
+
+protected:
+    TStoredBytes ReadBytes() const override { return *FText; }
+    bool WriteBytes(const QByteArray &bytes) override
+    {
+        FText->Bytes = bytes;
+        FText->Exists = true;
+        return true;
+    }
 
 private:
-    TIniDocument FDocument;
+    std::shared_ptr<TStoredBytes> FText;
 };
