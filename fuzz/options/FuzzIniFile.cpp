@@ -74,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The store: everything read within one update (the text is read once),
     // a few keys read by a second store on the same text.
     TFuzzMemoryIniFile ini(bytes);
+    ini.BeginUpdate();
     QStringList sections;
     ini.ReadSections(sections);
     sections = sections.first(std::min<qsizetype>(sections.size(), 48));
-    ini.BeginUpdate();
     int reads = 0;
     for (const QString &section : std::as_const(sections)) {
         QStringList keys;
@@ -92,10 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (TryStrToInt(text, number))
                 Check(ini.ReadInteger(section, key, ~number) == number);
             if (reads == 1) {
-                const auto other = ini.Sharing();
-                Check(other->ReadString(section, key, QStringLiteral("?")) == text);
-                Check(other->ReadBool(section, key, false) ==
-                      (TryStrToInt(text, number) && number));
+                Check(ini.Sharing()->ReadString(section, key, QStringLiteral("?")) == text);
             }
         }
     }

@@ -31,30 +31,34 @@ void AppendOnce(QStringList &names, QSet<QString> &seen, const QString &name)
     names.append(name);
 }
 
-char16_t CodeOf(char c)
+// The position of the next c in text from from on, or size when there is
+// none. next caches the last answer, so that a walk through the text looks
+// at each character once.
+template <typename TView, typename TChar>
+qsizetype NextOf(TView text, TChar c, qsizetype from, qsizetype &next)
 {
-    return static_cast<uchar>(c);
-}
-
-char16_t CodeOf(QChar c)
-{
-    return c.unicode();
+    if (next < from) {
+        next = text.indexOf(c, from);
+        if (next < 0)
+            next = text.size();
+    }
+    return next;
 }
 
 // Calls take(line) for each line of text (a QByteArrayView or a
 // QStringView); CR LF, LF and CR alone each end a line.
-template <typename TView, typename TTake> void ForEachLine(TView text, TTake take)
+template <typename TView, typename TChar, typename TTake>
+void ForEachLine(TView text, TChar cr, TChar lf, TTake take)
 {
     const qsizetype size = text.size();
+    qsizetype nextCr = -1;
+    qsizetype nextLf = -1;
     qsizetype start = 0;
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && CodeOf(text[end]) != u'\n' && CodeOf(text[end]) != u'\r')
-            ++end;
+        const qsizetype end =
+            std::min(NextOf(text, cr, start, nextCr), NextOf(text, lf, start, nextLf));
         take(text.sliced(start, end - start));
-        if (end + 1 < size && CodeOf(text[end]) == u'\r' && CodeOf(text[end + 1]) == u'\n')
-            ++end;
-        start = end + 1;
+        start = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
     }
 }
 
@@ -108,14 +112,14 @@ TIniDocument TIniDocument::Parse(QByteArrayView bytes)
         // The decoder drops the byte-order mark itself.
         QStringDecoder decoder(utf16Le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         const QString text = decoder.decode(bytes);
-        ForEachLine(QStringView(text), [&](QStringView line) {
+        ForEachLine(QStringView(text), QChar(u'\r'), QChar(u'\n'), [&](QStringView line) {
             document.FLines.push_back(ParseLine(line.toString()));
         });
         return document;
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    ForEachLine(bytes,
+    ForEachLine(bytes, '\r', '\n',
                 [&](QByteArrayView line) { document.FLines.push_back(ParseUtf8Line(line)); });
     return document;
 }
