@@ -1,5 +1,6 @@
 #include "config/CompactDateTime.h"
 
+#include "core/CountText.h"
 #include "core/Exceptions.h"
 #include "core/MessageText.h"
 #include "options/IntegerText.h"
@@ -39,15 +40,28 @@ TDateTime EncodeTime(int hour, int minute, int second)
     return static_cast<TDateTime>(hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
+[[noreturn]] void RaiseNotAnInteger(const QString &text)
+{
+    throw EConvertError(
+        QStringLiteral("'%1' is not a valid integer value").arg(QuotedExcerpt(text)));
+}
+
 } // namespace
 
 qint32 StrToIntStrict(const QString &text)
 {
     qint32 value = 0;
     if (!TryStrToInt(text, value))
-        throw EConvertError(
-            QStringLiteral("'%1' is not a valid integer value").arg(QuotedExcerpt(text)));
+        RaiseNotAnInteger(text);
     return value;
+}
+
+quint32 StrToCountStrict(const QString &text)
+{
+    quint32 count = 0;
+    if (!TryStrToCount(text, count))
+        RaiseNotAnInteger(text);
+    return count;
 }
 
 QString DateTimeToCompact(TDateTime value)

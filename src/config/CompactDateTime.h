@@ -25,3 +25,8 @@ TDateTime CompactToDateTime(const QString &text);
 // A signed 32-bit integer by the strict rules of TryStrToInt; raises
 // EConvertError "'<text>' is not a valid integer value" otherwise.
 qint32 StrToIntStrict(const QString &text);
+
+// A count of seconds by the rules of TryStrToCount (the whole unsigned
+// 32-bit range); raises EConvertError "'<text>' is not a valid integer
+// value" otherwise.
+quint32 StrToCountStrict(const QString &text);

@@ -1,9 +1,6 @@
 #include "config/ResumeFile.h"
 
 #include "config/CompactDateTime.h"
-#include "core/CountText.h"
-#include "core/Exceptions.h"
-#include "core/MessageText.h"
 #include "core/StopWatchSnapshot.h"
 
 #include <QIODevice>
@@ -13,17 +10,6 @@ namespace {
 QChar UpperAscii(QChar c)
 {
     return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 0x20) : c;
-}
-
-// The whole unsigned range is read, so that every count the writer puts
-// down comes back; a negative count wraps, as a 32-bit store of it does.
-quint32 StrToCountStrict(const QString &text)
-{
-    quint32 count = 0;
-    if (!TryStrToCount(text, count))
-        throw EConvertError(
-            QStringLiteral("'%1' is not a valid integer value").arg(QuotedExcerpt(text)));
-    return count;
 }
 
 // Applies one line; false when it names no known state.
@@ -38,6 +24,7 @@ bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot)
         snapshot.SetMode(UpperAscii(value.at(0)) == u'D' ? tmCountDown : tmCountUp);
         break;
     case u'S':
+        // The whole unsigned range, so that every count written comes back.
         snapshot.SetValueInSeconds(StrToCountStrict(value));
         break;
     case u'T':

@@ -1,7 +1,5 @@
 #include "core/CountText.h"
 
-namespace {
-
 int HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -13,8 +11,6 @@ int HexDigitValue(QChar c)
         return u - u'A' + 10;
     return -1;
 }
-
-} // namespace
 
 bool TryStrToCount(QStringView text, quint32 &count)
 {

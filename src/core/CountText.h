@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -10,3 +11,6 @@
 // down to -2147483648. Nothing may follow the digits. Returns false, leaving
 // count alone, for any other text.
 bool TryStrToCount(QStringView text, quint32 &count);
+
+// The value of a hexadecimal digit (0-9, a-f, A-F), or -1.
+int HexDigitValue(QChar c);

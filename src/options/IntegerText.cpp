@@ -1,20 +1,6 @@
 #include "options/IntegerText.h"
 
-namespace {
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-} // namespace
+#include "core/CountText.h"
 
 bool TryStrToInt(const QString &text, qint32 &value)
 {
@@ -44,7 +30,7 @@ bool TryStrToInt(const QString &text, qint32 &value)
     quint64 magnitude = 0;
     const quint64 limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     for (; i < n; ++i) {
-        const int digit = HexDigit(text[i]);
+        const int digit = HexDigitValue(text[i]);
         if (digit < 0 || (!hex && digit > 9))
             return false;
         magnitude = magnitude * (hex ? 16 : 10) + static_cast<quint64>(digit);
