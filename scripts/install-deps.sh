@@ -18,9 +18,9 @@ packages=(
   weston
   # Wayland idle protocols (XML, scanner, client library)
   libwayland-dev wayland-protocols plasma-wayland-protocols
-  # desktops the Wayland and tray tests start: KWin with kglobalaccel and the
-  # portal, Mutter, and xfce4-panel as StatusNotifierItem host
-  kwin-wayland libkf5globalaccel-bin xdg-desktop-portal xdg-desktop-portal-kde
+  # desktops the Wayland and tray tests start: KWin with kglobalaccel, Mutter,
+  # and xfce4-panel as StatusNotifierItem host
+  kwin-wayland libkf5globalaccel-bin
   mutter python3-dbus xfce4-panel xfconf
 )
 

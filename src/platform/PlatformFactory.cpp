@@ -3,6 +3,7 @@
 #include "platform/BackendChoice.h"
 #include "platform/DBusRemoteControl.h"
 #include "platform/ExtIdleNotifyLastInputSource.h"
+#include "platform/KGlobalAccelHotkeys.h"
 #include "platform/KdeIdleLastInputSource.h"
 #include "platform/MutterIdleLastInputSource.h"
 #include "platform/NullGlobalHotkeys.h"
@@ -95,6 +96,15 @@ std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()>
 std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys()
 {
     const TBackendChoice choice(QStringLiteral("hot keys"));
+    const QString kde = QString::fromLatin1(TKGlobalAccelHotkeys::BackendName);
+    if (!choice.Skipped(kde)) {
+        QString reason;
+        if (auto hotkeys = TKGlobalAccelHotkeys::Create(QDBusConnection::sessionBus(), reason)) {
+            choice.Choose(kde);
+            return hotkeys;
+        }
+        choice.PassOver(kde, reason);
+    }
     if (!choice.Skipped(X11KeyGrabs)) {
         if (const std::optional<TX11Display> display = ApplicationX11Display()) {
             choice.Choose(X11KeyGrabs);

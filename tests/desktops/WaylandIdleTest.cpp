@@ -9,6 +9,9 @@
 #include "e2e/ProgramFiles.h"
 #include "e2e/TestHome.h"
 
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -17,7 +20,7 @@ namespace {
 // The user presses Shift through Mutter's remote-desktop interface.
 const QString MutterInputScript = QStringLiteral(VV_SOURCE_DIR "/tests/desktops/mutter-input.py");
 
-class WaylandIdleTest : public ::testing::Test
+class WaylandDesktopTest : public ::testing::Test
 {
 protected:
     void StartDesktop(TCompositor::TKind kind)
@@ -27,14 +30,16 @@ protected:
         ASSERT_TRUE(FCompositor->Start()) << FCompositor->ErrorText().toStdString();
     }
 
-    // The program on the compositor, suspending after 2 seconds without input.
-    void StartProgram(const QString &skippedBackends = QString())
+    // The program on the compositor, by default suspending after 2 seconds
+    // without input.
+    void StartProgram(const QString &skippedBackends = QString(),
+                      const QMap<QString, QString> &options = {
+                          {QStringLiteral("SuspendOnIdle"), QStringLiteral("True")},
+                          {QStringLiteral("SuspendOnIdleTimeout"), QStringLiteral("2")},
+                          {QStringLiteral("SuspendOnIdleAutoResume"), QStringLiteral("True")}})
     {
         ASSERT_TRUE(FHome.IsValid());
-        ASSERT_TRUE(ProgramFiles::WriteOptions(
-            FHome, {{QStringLiteral("SuspendOnIdle"), QStringLiteral("True")},
-                    {QStringLiteral("SuspendOnIdleTimeout"), QStringLiteral("2")},
-                    {QStringLiteral("SuspendOnIdleAutoResume"), QStringLiteral("True")}}));
+        ASSERT_TRUE(ProgramFiles::WriteOptions(FHome, options));
         QProcessEnvironment env = FHome.Environment();
         FCompositor->AddClientEnvironment(env);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
@@ -86,7 +91,7 @@ void PrintTo(const TKWinProtocol &row, std::ostream *out)
     *out << row.Name;
 }
 
-class KWinIdleTest : public WaylandIdleTest, public ::testing::WithParamInterface<TKWinProtocol>
+class KWinIdleTest : public WaylandDesktopTest, public ::testing::WithParamInterface<TKWinProtocol>
 {
 };
 
@@ -107,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "idle time: using org_kde_kwin_idle"}),
     [](const ::testing::TestParamInfo<TKWinProtocol> &row) { return row.param.Name; });
 
-TEST_F(WaylandIdleTest, MutterSuspendsWithoutInputAndResumesOnAKeyPress)
+TEST_F(WaylandDesktopTest, MutterSuspendsWithoutInputAndResumesOnAKeyPress)
 {
     StartDesktop(TCompositor::TKind::Mutter);
     StartProgram();
@@ -133,6 +138,51 @@ TEST_F(WaylandIdleTest, MutterSuspendsWithoutInputAndResumesOnAKeyPress)
     EXPECT_EQ(keyboard.exitCode(), 0) << keyboard.readAll().toStdString();
 }
 
+// The pause/resume hot key registered with KWin's kglobalaccel, fired as
+// System Settings or a key press would, through the component.
+TEST_F(WaylandDesktopTest, KWinHotKeyThroughKGlobalAccelTogglesTheCount)
+{
+    StartDesktop(TCompositor::TKind::KWin);
+    StartProgram(QString(), {{QStringLiteral("SuspendOnIdle"), QStringLiteral("False")}});
+    ASSERT_TRUE(FProgram->WaitForLog(QStringLiteral("hot keys: using org.kde.kglobalaccel"), 10000))
+        << FProgram->Log().toStdString();
+    ASSERT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 10000));
+
+    const QDBusConnection bus = FBus.Connection();
+    const QString service = QStringLiteral("org.kde.kglobalaccel");
+    QDBusMessage getComponent = QDBusMessage::createMethodCall(
+        service, QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"),
+        QStringLiteral("getComponent"));
+    getComponent.setArguments({QStringLiteral("vazivazor")});
+    const QDBusReply<QDBusObjectPath> component = bus.call(getComponent);
+    ASSERT_TRUE(component.isValid()) << component.error().message().toStdString();
+
+    // The keys of the options are on the action: Shift+Super+F9.
+    QDBusMessage shortcut = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
+                                                           QStringLiteral("org.kde.KGlobalAccel"),
+                                                           QStringLiteral("shortcut"));
+    shortcut.setArguments({QStringList{QStringLiteral("vazivazor"), QStringLiteral("pause-resume"),
+                                       QString(), QString()}});
+    const QDBusReply<QList<int>> keys = bus.call(shortcut);
+    ASSERT_TRUE(keys.isValid()) << keys.error().message().toStdString();
+    EXPECT_EQ(
+        keys.value(),
+        QList<int>{QKeyCombination(Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_F9).toCombined()});
+
+    const auto press = [&] {
+        QDBusMessage invoke = QDBusMessage::createMethodCall(
+            service, component.value().path(), QStringLiteral("org.kde.kglobalaccel.Component"),
+            QStringLiteral("invokeShortcut"));
+        invoke.setArguments({QStringLiteral("pause-resume"), QStringLiteral("default")});
+        const QDBusMessage reply = bus.call(invoke);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    };
+    press();
+    EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Paused, 10000));
+    press();
+    EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 10000));
+}
+
 // The desktop's idle source goes away while the program runs (here the
 // program's GUI is on the test's X server, its idle time from the
 // compositor): it goes on counting, says why under -log, shows no error.
@@ -149,7 +199,7 @@ void PrintTo(const TVanishingDesktop &row, std::ostream *out)
     *out << row.Name;
 }
 
-class VanishingIdleSourceTest : public WaylandIdleTest,
+class VanishingIdleSourceTest : public WaylandDesktopTest,
                                 public ::testing::WithParamInterface<TVanishingDesktop>
 {
 };
