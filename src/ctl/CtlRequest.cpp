@@ -28,6 +28,7 @@ constexpr std::array Verbs{
     TVerb{"start-from", TCtlAction::Command, rcStartFrom},
     TVerb{"add", TCtlAction::Command, rcAdjust},
     TVerb{"sub", TCtlAction::Command, rcAdjust},
+    TVerb{"lap", TCtlAction::Command, rcLap},
     TVerb{"direction", TCtlAction::Query, rqDirection}, // with an argument: a command
     TVerb{"state", TCtlAction::Query, rqState},
     TVerb{"value", TCtlAction::Query, rqValue},
@@ -192,6 +193,7 @@ QString CtlUsage()
         "  start-from DURATION start from a value in the selected direction\n"
         "  add DURATION        add time to the running or paused count\n"
         "  sub DURATION        take time from it (a count-down taken to zero ends)\n"
+        "  lap                 record a lap of the running count-up\n"
         "  direction up|down   select the direction of the next count (idle only)\n"
         "  exit                close the program\n"
         "  state               print the state: idle, running, paused or suspended\n"

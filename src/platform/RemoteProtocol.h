@@ -31,6 +31,7 @@ enum TRemoteCommand : quint32
                         // 32 bits read as a two's-complement int32; a running,
                         // paused or suspended count only; an error reply when
                         // the count would pass the day limit
+    rcLap = 11,         // record a lap of the running count-up
 };
 
 // Query(query): the answer; 0 for an unknown query.
@@ -62,7 +63,8 @@ inline constexpr quint32 AnswerNoQuery = 0;
 
 constexpr bool IsKnownCommand(quint32 command)
 {
-    return (command >= rcStart && command <= rcSetDirection) || command == rcAdjust;
+    return (command >= rcStart && command <= rcSetDirection) || command == rcAdjust ||
+           command == rcLap;
 }
 
 constexpr bool IsKnownQuery(quint32 query)

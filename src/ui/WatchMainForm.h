@@ -13,6 +13,7 @@
 class IClock;
 class TActionButton;
 class TActionUpdater;
+class TLapPanel;
 class TReadoutPane;
 class TStatusPane;
 class TStopWatch;
@@ -120,6 +121,14 @@ public:
     // Asks for a value with the set-value dialog, then starts from it.
     void StopWatchStartFromPresetValue();
 
+    // --- Laps of a count-up (WatchMainFormActions.cpp) -----------------------
+
+    // Records a lap of the running count-up; nothing otherwise.
+    void StopWatchLap();
+    // Puts the laps on the clipboard as tab-separated text.
+    void CopyLaps();
+    TLapPanel &LapPanel() const { return *FLapPanel; }
+
     // --- Start-up and resume (WatchMainFormStartup.cpp) ------------------
 
     // Continues the count saved in the resume file, asking first when
@@ -218,6 +227,9 @@ private:
     void aPauseExecute();
     void aResumeExecute();
     void aStopExecute();
+    void aLapExecute();
+    void aCopyLapsExecute();
+    void FitHeightToLaps(bool lapsShown);
     void aAddMinuteExecute();
     void aSubtractMinuteExecute();
     void aStartFromLastValueExecute();
@@ -303,6 +315,7 @@ private:
     TReadoutPane *dispTimerMin = nullptr;
     TReadoutPane *dispTimerSec = nullptr;
     TThinProgressBar *spProgress = nullptr;
+    TLapPanel *FLapPanel = nullptr;
     TActionButton *btStart = nullptr;
     TActionButton *btStop = nullptr;
     QPushButton *btOptions = nullptr;
@@ -319,6 +332,8 @@ private:
     QAction *aPause = nullptr;
     QAction *aResume = nullptr;
     QAction *aStop = nullptr;
+    QAction *aLap = nullptr;
+    QAction *aCopyLaps = nullptr;
     QAction *aAddMinute = nullptr;
     QAction *aSubtractMinute = nullptr;
     QAction *aStartFromLastValue = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/AboutInfo.h"
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
+#include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
 #include "ui/TaskDialog.h"
@@ -68,6 +69,9 @@ void TWatchMainForm::CreateActions()
     aStop = NewAction("aStop", QStringLiteral("Sto&p"));
     aStop->setIcon(MainImage(miStop));
     aStop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    aLap = NewAction("aLap", tr("La&p"));
+    aLap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    aCopyLaps = NewAction("aCopyLaps", tr("&Copy Laps"));
     aAddMinute = NewAction("aAddMinute", tr("&+1 min"));
     aAddMinute->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -122,6 +126,8 @@ void TWatchMainForm::CreateActions()
     BindAction(aPause, &TWatchMainForm::aPauseExecute);
     BindAction(aResume, &TWatchMainForm::aResumeExecute);
     BindAction(aStop, &TWatchMainForm::aStopExecute);
+    BindAction(aLap, &TWatchMainForm::aLapExecute);
+    BindAction(aCopyLaps, &TWatchMainForm::aCopyLapsExecute);
     BindAction(aAddMinute, &TWatchMainForm::aAddMinuteExecute);
     BindAction(aSubtractMinute, &TWatchMainForm::aSubtractMinuteExecute);
     BindAction(aStartFromLastValue, &TWatchMainForm::aStartFromLastValueExecute);
@@ -156,7 +162,7 @@ void TWatchMainForm::CreateMenus()
     menuTimer->setObjectName(QStringLiteral("menuTimer"));
     menuTimer->addActions({aStart, aPause, aResume, aStop});
     menuTimer->addSeparator();
-    menuTimer->addActions({aAddMinute, aSubtractMinute});
+    menuTimer->addActions({aAddMinute, aSubtractMinute, aLap, aCopyLaps});
     menuTimer->addSeparator();
     menuTimer->addActions({aStartFromPresetValue, aStartFromLastValue});
     menuTimer->addSeparator();
@@ -234,6 +240,8 @@ void TWatchMainForm::MainActionListUpdate()
     aStop->setEnabled(watch.CanStop());
     aAddMinute->setEnabled(watch.CanStop());
     aSubtractMinute->setEnabled(watch.CanStop());
+    aLap->setEnabled(watch.GetState() == wsRunning && watch.GetMode() == tmCountUp);
+    aCopyLaps->setEnabled(!FLapPanel->Laps().IsEmpty());
     aPause->setEnabled(watch.CanPause());
     aResume->setEnabled(watch.CanResume());
     aStartFromLastValue->setEnabled(watch.CanStart() && watch.GetValueAsSeconds() > 0);
@@ -276,6 +284,12 @@ void TWatchMainForm::StopWatchStart(const TStopWatchSnapshot *snapshot)
         spProgress->SetTotalParts(working.GetValueInSeconds());
     }
     FStopWatch->Start(&working);
+    // A new count has no laps; a resumed one (it has its start time) gets
+    // back those it had.
+    if (snapshot && snapshot->GetStartTime() != 0)
+        FLapPanel->RestoreSaved();
+    else
+        FLapPanel->Clear();
     UpdateTimeDisplay(*FStopWatch);
     if (FOptions.GetMinimizeOnStart())
         MinimizeApplication();
@@ -457,6 +471,28 @@ void TWatchMainForm::aResumeExecute()
 void TWatchMainForm::aStopExecute()
 {
     StopWatchStop(FOptions.GetPromptToStop());
+}
+
+void TWatchMainForm::StopWatchLap()
+{
+    const TStopWatch &watch = *FStopWatch;
+    if (watch.GetState() == wsRunning && watch.GetMode() == tmCountUp)
+        FLapPanel->Record(watch.GetValueAsSeconds());
+}
+
+void TWatchMainForm::CopyLaps()
+{
+    FLapPanel->CopyToClipboard();
+}
+
+void TWatchMainForm::aLapExecute()
+{
+    StopWatchLap();
+}
+
+void TWatchMainForm::aCopyLapsExecute()
+{
+    CopyLaps();
 }
 
 void TWatchMainForm::aAddMinuteExecute()

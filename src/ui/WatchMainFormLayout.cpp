@@ -1,5 +1,6 @@
 #include "ui/AboutInfo.h"
 #include "ui/ActionButton.h"
+#include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
@@ -24,6 +25,7 @@ constexpr int SmallReadoutHeight = 31;
 constexpr int ProgressHeight = 4;
 constexpr int StartButtonWidth = 110;
 constexpr int StatusBarHeight = 19;
+constexpr int LapPanelHeight = 110; // about five laps; the window grows by it
 } // namespace
 
 void TWatchMainForm::CreateControls()
@@ -43,6 +45,10 @@ void TWatchMainForm::CreateControls()
     spProgress->setFixedSize(MainReadoutWidth, ProgressHeight);
     column->addSpacing(2);
     column->addWidget(spProgress, 0, Qt::AlignHCenter);
+    FLapPanel = new TLapPanel(central);
+    FLapPanel->setFixedSize(MainReadoutWidth, LapPanelHeight);
+    column->addWidget(FLapPanel, 0, Qt::AlignHCenter);
+    connect(FLapPanel, &TLapPanel::VisibilityChanged, this, &TWatchMainForm::FitHeightToLaps);
     column->addStretch(1);
     column->addWidget(CreateButtonRow());
     column->addStretch(1);
@@ -54,6 +60,12 @@ void TWatchMainForm::CreateControls()
     FTrayIcon = new TTrayIconController(this);
     connect(FTrayIcon, &TTrayIconController::Clicked, this,
             [this] { RunGuarded([this] { TrayIconClicked(); }); });
+}
+
+// The lap list shows only while there are laps; the window grows by it.
+void TWatchMainForm::FitHeightToLaps(bool lapsShown)
+{
+    setFixedSize(ClientWidth, ClientHeight + (lapsShown ? LapPanelHeight + PanelSpacing : 0));
 }
 
 QWidget *TWatchMainForm::CreateTimerPanel()

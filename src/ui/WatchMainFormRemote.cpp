@@ -88,6 +88,9 @@ void TWatchMainForm::Command(quint32 command, quint32 argument)
         case rcStartFrom:
             StopWatchStartFrom(argument);
             break;
+        case rcLap:
+            StopWatchLap();
+            break;
         case rcSetDirection: {
             TStopWatchMode mode = tmCountUp;
             if (RemoteDirectionToMode(argument, mode))

@@ -1,12 +1,14 @@
 // Start-up steps, the resume file, the close sequence, and the starts from
 // a given value.
 
+#include "config/LapFile.h"
 #include "config/StopWatchConfig.h"
 #include "core/DurationText.h"
 #include "core/Exceptions.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
 #include "options/StopWatchOptions.h"
+#include "ui/LapPanel.h"
 #include "ui/TimerSetForm.h"
 #include "ui/WatchMainForm.h"
 
@@ -46,6 +48,8 @@ void TWatchMainForm::PointFormStateStore()
 {
     FFormState.SetFileName(FConfig.EffectiveConfigDir() +
                            QStringLiteral("VaziVazor-formstate.ini"));
+    FLapPanel->SetFileName(FConfig.EffectiveConfigDir() + QLatin1String(LapFile::FileName),
+                           FConfig.CanWriteConfig());
     FFormState.RestoreState(*this);
 }
 
@@ -198,6 +202,7 @@ void TWatchMainForm::SaveResumeData()
 void TWatchMainForm::EraseResumeFile()
 {
     FConfig.EraseResumeFile();
+    FLapPanel->ForgetFile(); // the laps stay on show until the next start
 }
 
 // Step 4 of a start without a value in count-down: ask for the value with

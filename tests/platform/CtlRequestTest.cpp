@@ -64,6 +64,7 @@ const TGoodCase GoodCases[] = {
     {"AddDuration", "add 1m", TCtlAction::Command, rcAdjust, 60},
     {"SubDuration", "sub 1 min 30 s", TCtlAction::Command, rcAdjust, 0xFFFFFFA6u}, // -90
     {"SubLargest", "sub 2147483647", TCtlAction::Command, rcAdjust, 0x80000001u},
+    {"Lap", "lap", TCtlAction::Command, rcLap, 0},
     {"DirectionUp", "direction up", TCtlAction::Command, rcSetDirection, rdUp},
     {"DirectionDownAnyCase", "direction DOWN", TCtlAction::Command, rcSetDirection, rdDown},
     {"DirectionQuery", "direction", TCtlAction::Query, rqDirection, 0},

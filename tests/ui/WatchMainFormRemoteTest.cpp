@@ -7,6 +7,7 @@
 #include "fakes/FakeGlobalHotkeys.h"
 #include "platform/KeyText.h"
 #include "platform/RemoteProtocol.h"
+#include "ui/LapPanel.h"
 #include "ui/TimerSetForm.h"
 
 #include <QSignalSpy>
@@ -463,7 +464,21 @@ TEST_F(RemoteWiringTest, AdjustAddsAndTakesSignedSecondsAndRefusesThePastTheDayL
     EXPECT_THROW(Cmd(rcAdjust, 0x7FFFFFFFu), EStopWatchError) << "an error for the caller";
     EXPECT_EQ(Ask(rqValue), 270u);
     EXPECT_TRUE(ErrorMessages.isEmpty()) << "no error box for a remote refusal";
+    Cmd(rcLap); // count-downs have no laps
+    EXPECT_TRUE(Form->LapPanel().Laps().IsEmpty());
     Cmd(rcAdjust, static_cast<quint32>(-270));
     EXPECT_EQ(Ask(rqState), rsIdle) << "a count-down taken to zero ends";
     EXPECT_EQ(Ask(rqValue), 0u);
+}
+
+TEST_F(RemoteWiringTest, LapCommandRecordsALapOfTheRunningCountUp)
+{
+    Cmd(rcLap); // idle: nothing
+    Cmd(rcStartFrom, 30);
+    RunActiveFor(2000);
+    Cmd(rcLap);
+    Cmd(rcPause);
+    Cmd(rcLap); // paused: nothing
+    ASSERT_EQ(Form->LapPanel().Laps().Count(), 1);
+    EXPECT_EQ(Form->LapPanel().Laps().At(0).Split, 32u);
 }

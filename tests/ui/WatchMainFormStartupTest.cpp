@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/StopWatchSnapshot.h"
 #include "options/IniFile.h"
+#include "ui/LapPanel.h"
 #include "ui/TimerSetForm.h"
 
 #include <QCloseEvent>
@@ -322,6 +323,38 @@ INSTANTIATE_TEST_SUITE_P(
         TLaunchCountCase{"CountDownFromZero", "-countdown:0", false, wsIdle, tmCountDown, 0,
                          "Cannot count down from zero"}),
     [](const ::testing::TestParamInfo<TLaunchCountCase> &row) { return row.param.Name; });
+
+// The laps of a count live beside the resume file: a resumed count gets
+// them back, each lap is written at once, a stop removes the file.
+TEST_F(StartupTest, LapsAreKeptBesideTheResumeFile)
+{
+    const QString lapFile =
+        QFileInfo(ResumeFile()).absolutePath() + QStringLiteral("/VaziVazor.laps");
+    Options.SetStartupResumePrompt(false);
+    WriteResumeFile("W:R\r\nM:U\r\nT:20230315T110000\r\nS:30\r\n");
+    WriteFile(lapFile, "10\r\n25\r\n");
+    Start();
+    ASSERT_EQ(Watch().GetState(), wsRunning);
+    const TLapList &laps = Form->LapPanel().Laps();
+    ASSERT_EQ(laps.Count(), 2);
+    EXPECT_EQ(laps.At(1).LapTime, 15u);
+    EXPECT_TRUE(Form->LapPanel().isVisibleTo(Form.get()));
+
+    RunFor(2000);
+    Form->StopWatchLap();
+    QFile file(lapFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("10\r\n25\r\n32\r\n"));
+    file.close();
+    EXPECT_EQ(ResumeText().count('\n'), 6) << "the resume file keeps its six lines";
+
+    Form->StopWatchStop(false);
+    EXPECT_FALSE(QFile::exists(lapFile));
+    EXPECT_EQ(laps.Count(), 3) << "the laps stay on show until the next start";
+    Form->StopWatchStart(nullptr);
+    EXPECT_TRUE(laps.IsEmpty());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+}
 
 // --- Starting from a value ----------------------------------------------------
 

@@ -6,10 +6,14 @@
 #include "ui/AboutInfo.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QToolButton>
@@ -412,6 +416,8 @@ TEST_F(MainFormTest, ContextMenusOfReadoutsAndModePane)
                                     "-",
                                     "aAddMinute",
                                     "aSubtractMinute",
+                                    "aLap",
+                                    "aCopyLaps",
                                     "-",
                                     "aStartFromPresetValue",
                                     "aStartFromLastValue",
@@ -514,5 +520,60 @@ TEST_F(MainFormTest, PlusAndMinusOneMinuteChangeTheCount)
     Press(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00")) << "a count-up stops at zero";
     EXPECT_EQ(State(), wsRunning);
+    EXPECT_TRUE(ErrorMessages.isEmpty());
+}
+
+// Laps of a count-up: Ctrl+L records them, the list shows under the
+// read-outs (the window grows by it), "Copy laps" puts them on the
+// clipboard for other programs, and the next start clears them.
+TEST_F(MainFormTest, LapsAreRecordedShownCopiedAndClearedByTheNextStart)
+{
+    auto *panel = Control<QWidget>("pnlLaps");
+    const int heightWithoutLaps = Form->height();
+    EXPECT_FALSE(panel->isVisible());
+    Press(Qt::Key_F9); // count up
+    RunActiveFor(65000);
+    Press(Qt::Key_L, Qt::ControlModifier);
+    RunActiveFor(120000);
+    Press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(Form->height(), heightWithoutLaps);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:03:05")) << "the read-outs stay as they are";
+
+    Press(Qt::Key_F9); // pause: no laps while paused
+    Idle();
+    EXPECT_FALSE(Action("aLap")->isEnabled());
+    Action("aCopyLaps")->trigger();
+    const QString expected = QStringLiteral("Lap\tSplit\tLap time\n"
+                                            "1\t0.00:01:05\t0.00:01:05\n"
+                                            "2\t0.00:03:05\t0.00:02:00\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+
+    // Another program reads them from the X clipboard while the window
+    // serves it.
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    ASSERT_TRUE(xclip.waitForStarted(10000)) << "xclip is needed (scripts/install-deps.sh)";
+    QElapsedTimer waited;
+    waited.start();
+    while (xclip.state() != QProcess::NotRunning && !waited.hasExpired(20000))
+        QTest::qWait(20); // the window answers the selection request meanwhile
+    EXPECT_EQ(xclip.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), expected);
+
+    Form->StopWatchStop(false); // the laps stay on show
+    EXPECT_TRUE(panel->isVisible());
+    Press(Qt::Key_F9); // a new count
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Form->height(), heightWithoutLaps);
+    Idle();
+    EXPECT_FALSE(Action("aCopyLaps")->isEnabled());
+
+    Form->StopWatchStop(false);
+    Press(Qt::Key_Down, Qt::ControlModifier); // count-downs have no laps
+    Form->StopWatchStartFrom(90);
+    Idle();
+    EXPECT_FALSE(Action("aLap")->isEnabled());
     EXPECT_TRUE(ErrorMessages.isEmpty());
 }

@@ -1,0 +1,51 @@
+#include "config/LapFile.h"
+
+#include "core/Exceptions.h"
+#include "core/LapList.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace LapFile {
+
+namespace {
+// A file of more than this cannot hold MaxLaps splits: it is no lap file.
+constexpr qint64 MaxFileSize = qint64(TLapList::MaxLaps) * 12;
+} // namespace
+
+void Save(const QString &path, const TLapList &laps)
+{
+    if (laps.IsEmpty()) {
+        Erase(path);
+        return;
+    }
+    const QByteArray text = laps.SplitLines().join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    if (file.write(text) != text.size() || !file.commit())
+        throw EInOutError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+}
+
+bool Load(const QString &path, TLapList &laps)
+{
+    laps.Clear();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+        return false;
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize)
+        return false;
+    return laps.FromSplitLines(QString::fromUtf8(bytes).split(u'\n'));
+}
+
+void Erase(const QString &path)
+{
+    QFile::remove(path);
+}
+
+} // namespace LapFile

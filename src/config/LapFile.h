@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class TLapList;
+
+// The laps of the saved count, kept beside the resume file so that the
+// resume file itself stays as it is: "VaziVazor.laps" in the same folder,
+// one split in seconds per line (UTF-8 digits, CR LF).
+namespace LapFile {
+
+inline constexpr char FileName[] = "VaziVazor.laps";
+
+// Writes the laps, or removes the file when there are none. The new text
+// replaces the old file at once (QSaveFile); EInOutError when it cannot.
+void Save(const QString &path, const TLapList &laps);
+
+// Reads the laps; no file, or a file that holds anything but splits, gives
+// no laps (false for the latter).
+bool Load(const QString &path, TLapList &laps);
+
+// Removes the file; a missing one is no error.
+void Erase(const QString &path);
+
+} // namespace LapFile

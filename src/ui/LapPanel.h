@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/LapList.h"
+
+#include <QWidget>
+
+class QTreeWidget;
+
+// The laps of a count-up under the read-outs: a list of lap number, split
+// and lap time, newest first, shown only while there are laps. It keeps
+// the laps (TLapList) and their file beside the resume file, so that a
+// resumed count gets its laps back.
+class TLapPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TLapPanel(QWidget *parent = nullptr);
+
+    // Where the laps are kept; with writable false nothing is written.
+    void SetFileName(const QString &path, bool writable);
+
+    // Records a lap at split, writes the file and shows the list. Raises
+    // EInOutError when the file cannot be written (the lap is kept).
+    void Record(quint32 split);
+    // No laps: the list hides and the file goes (a new count).
+    void Clear();
+    // The count has ended: the file goes, the list stays on show.
+    void ForgetFile();
+    // Takes the laps of the file (a resumed count); answers whether any.
+    bool RestoreSaved();
+
+    // The laps as tab-separated text on the clipboard.
+    void CopyToClipboard() const;
+
+    const TLapList &Laps() const { return FLaps; }
+
+signals:
+    // The list was shown or hidden: the window changes its height.
+    void VisibilityChanged(bool visible);
+
+private:
+    void ShowLaps();
+    void Save();
+
+    TLapList FLaps;
+    QString FFileName;
+    bool FWritable = false;
+    QTreeWidget *lvLaps = nullptr;
+};
