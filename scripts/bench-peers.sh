@@ -3,6 +3,8 @@
 # desktop (one Xvfb display, one session bus, one tray host: the desktop of
 # scripts/run-in-desktop.sh):
 #   vazivazor        the program itself
+#   vazivazor-before another build of it (-B BUILD_DIR), to compare two
+#                    versions in one run
 #   floor            bench/peers/floor: a minimal Qt 6 Widgets program with a
 #                    label refreshed every 250 ms and a tray icon, the least
 #                    any Qt timer costs
@@ -12,7 +14,9 @@
 # resident and proportional memory (Rss, Pss from /proc/PID/smaps_rollup)
 # two seconds after the window is mapped (medians), and CPU time and context
 # switches (voluntary+nonvoluntary) of all threads over a window of 60 s with
-# a count running. CPU time is given as utime+stime (/proc/PID/stat, in
+# a count running, and the context switches over 60 s with the program idle
+# (no count; measured after start-up has settled): the wake-ups of a timer
+# that sits in the tray all day. CPU time is given as utime+stime (/proc/PID/stat, in
 # clock ticks of 10 ms) and as the scheduler's on-CPU time in nanoseconds
 # (/proc/PID/task/*/schedstat); the ratios use the latter, since an idle
 # timer uses only a few ticks a minute. Prints a Markdown report with
@@ -22,12 +26,14 @@
 # installed with apt-get when missing (needs root or sudo); a peer that does
 # not install is left out.
 #
-# Usage: scripts/bench-peers.sh [-b BUILD_DIR] [-n RUNS] [-t SECONDS]
-#                               [-o OUT_DIR] [--only NAME,...] [--no-install]
+# Usage: scripts/bench-peers.sh [-b BUILD_DIR] [-B BEFORE_BUILD_DIR] [-n RUNS]
+#                               [-t SECONDS] [-o OUT_DIR] [--only NAME,...]
+#                               [--no-install]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
+before=""
 runs=7
 window=60
 out=""
@@ -37,6 +43,7 @@ install_peers=1
 while (($#)); do
   case "$1" in
     -b) build=$(realpath -m "$2"); shift 2 ;;
+    -B) before=$(realpath -m "$2"); shift 2 ;;
     -n) runs="$2"; shift 2 ;;
     -t) window="$2"; shift 2 ;;
     -o) out=$(realpath -m "$2"); shift 2 ;;
@@ -47,6 +54,9 @@ while (($#)); do
   esac
 done
 [[ -n "$out" ]] || out="/tmp/vv-bench-peers-$(date +%Y%m%d-%H%M%S)"
+if [[ -n "$before" && ",$only," != *,vazivazor-before,* ]]; then
+  only="${only/vazivazor/vazivazor,vazivazor-before}"
+fi
 
 if [[ "${VV_BENCH_INNER:-}" != 1 ]]; then
   # Outside the desktop: build, install the peers, then go in.
@@ -55,6 +65,9 @@ if [[ "${VV_BENCH_INNER:-}" != 1 ]]; then
           -DVV_BUILD_BENCH=ON >/dev/null
   fi
   cmake --build "$build" -j "$(nproc)" --target vazivazor vazivazor-floor vv-mapwait
+  if [[ -n "$before" ]]; then
+    [[ -x "$before/src/app/vazivazor" ]] || { echo "no $before/src/app/vazivazor" >&2; exit 2; }
+  fi
 
   if ((install_peers)); then
     wanted=()
@@ -73,8 +86,8 @@ if [[ "${VV_BENCH_INNER:-}" != 1 ]]; then
 
   mkdir -p "$out"
   export VV_BENCH_INNER=1
-  exec "$root/scripts/run-in-desktop.sh" "$0" -b "$build" -n "$runs" -t "$window" -o "$out" \
-       --only "$only" --no-install
+  exec "$root/scripts/run-in-desktop.sh" "$0" -b "$build" ${before:+-B "$before"} -n "$runs" \
+       -t "$window" -o "$out" --only "$only" --no-install
 fi
 
 # ---------------------------------------------------------------- inside --
@@ -82,13 +95,16 @@ mapwait="$build/bench/peers/vv-mapwait"
 clk_tck=$(getconf CLK_TCK)
 settle=2
 raw="$out/raw.csv"
+idle_settle=5
 echo "program,phase,run,startup_ms,rss_kib,pss_kib,cpu_ticks,oncpu_ns,ctx_switches" >"$raw"
 
-program_command() { # name, phase (startup|cpu) -> the command line
+program_command() { # name, phase (startup|cpu|idle) -> the command line
   case "$1" in
-    vazivazor)
-      if [[ "$2" == cpu ]]; then echo "$build/src/app/vazivazor -start"
-      else echo "$build/src/app/vazivazor"; fi ;;
+    vazivazor|vazivazor-before)
+      local dir="$build"
+      [[ "$1" == vazivazor ]] || dir="$before"
+      if [[ "$2" == cpu ]]; then echo "$dir/src/app/vazivazor -start"
+      else echo "$dir/src/app/vazivazor"; fi ;;
     floor) echo "$build/bench/peers/vazivazor-floor" ;;
     gnome-clocks) echo "gnome-clocks" ;;
     ktimer) echo "ktimer" ;;
@@ -98,6 +114,7 @@ program_command() { # name, phase (startup|cpu) -> the command line
 program_label() {
   case "$1" in
     vazivazor) echo "VaziVazor" ;;
+    vazivazor-before) echo "VaziVazor (before: $before)" ;;
     floor) echo "Qt floor" ;;
     gnome-clocks) echo "GNOME Clocks $(dpkg-query -W -f='${Version}' gnome-clocks 2>/dev/null)" ;;
     ktimer) echo "KTimer $(dpkg-query -W -f='${Version}' ktimer 2>/dev/null | sed 's/^[0-9]*://')" ;;
@@ -107,6 +124,7 @@ program_label() {
 short_label() {
   case "$1" in
     vazivazor) echo "VaziVazor" ;;
+    vazivazor-before) echo "VaziVazor before" ;;
     floor) echo "Qt floor" ;;
     gnome-clocks) echo "GNOME Clocks" ;;
     ktimer) echo "KTimer" ;;
@@ -116,18 +134,20 @@ short_label() {
 available() {
   case "$1" in
     vazivazor) [[ -x "$build/src/app/vazivazor" ]] ;;
+    vazivazor-before) [[ -n "$before" && -x "$before/src/app/vazivazor" ]] ;;
     floor) [[ -x "$build/bench/peers/vazivazor-floor" ]] ;;
     *) command -v "$1" >/dev/null ;;
   esac
 }
 
 # A fresh home for every run, so no run sees another's saved state. The
-# timer is told not to suspend itself: nobody touches the virtual desktop.
+# timer keeps its default idle suspension, with a timeout the run does not
+# reach (nobody touches the virtual desktop), and asks no resume question.
 fresh_home() {
   local home
   home=$(mktemp -d "$out/home.XXXXXX")
   mkdir -p "$home/.config/Mirrowen/vazivazor/config"
-  printf '[VaziVazor]\r\nSuspendOnIdle=False\r\nStartupResumePrompt=False\r\n' \
+  printf '[VaziVazor]\r\nSuspendOnIdleTimeout=86400\r\nStartupResumePrompt=False\r\n' \
     >"$home/.config/Mirrowen/vazivazor/config/vazivazor-config.ini"
   echo "$home"
 }
@@ -191,7 +211,7 @@ main_window() { # pid -> the largest visible window of the program
 start_count() { # name pid
   local w
   case "$1" in
-    vazivazor)
+    vazivazor|vazivazor-before)
       # -start, and F9 (the start button's key) should the count not run.
       w=$(main_window "$2")
       if [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == *"(Running)"* ]]; then
@@ -223,7 +243,7 @@ start_count() { # name pid
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print ""; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A startup rss pss cpu oncpu ctx how
+declare -A startup rss pss cpu oncpu ctx how idle_ctx
 programs=()
 IFS=',' read -r -a requested <<<"$only"
 for p in "${requested[@]}"; do
@@ -276,9 +296,28 @@ for p in "${programs[@]}"; do
       oncpu[$p]=$(awk -v a="$n0" -v b="$n1" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
       ctx[$p]=$((x1 - x0))
       echo "$p,cpu,1,,,,$((c1 - c0)),$((n1 - n0)),${ctx[$p]}" >>"$raw"
-      [[ "$p" != vazivazor ]] || how[$p]+="; at the end: $(xdotool getwindowname "$(main_window "$PID")")"
+      [[ "$p" != vazivazor* ]] || how[$p]+="; at the end: $(xdotool getwindowname "$(main_window "$PID")")"
     else
       echo "$p: ended during the CPU window" >&2
+    fi
+  fi
+  stop_program
+done
+
+for p in "${programs[@]}"; do
+  [[ -z "${failed[$p]:-}" ]] || continue
+  echo "== $p: context switches over $window s idle" >&2
+  launch "$p" idle
+  if [[ -n "$STARTUP_MS" ]]; then
+    sleep "$idle_settle"
+    x0=$(context_switches "$PID")
+    sleep "$window"
+    if kill -0 "$PID" 2>/dev/null; then
+      x1=$(context_switches "$PID")
+      idle_ctx[$p]=$((x1 - x0))
+      echo "$p,idle,1,,,,,,${idle_ctx[$p]}" >>"$raw"
+    else
+      echo "$p: ended during the idle window" >&2
     fi
   fi
   stop_program
@@ -301,6 +340,7 @@ ratio_row() { # label a b
     "$(ratio "${pss[$2]:-}" "${pss[$3]:-}")" "$(ratio "${oncpu[$2]:-}" "${oncpu[$3]:-}")" \
     "$(ratio "${ctx[$2]:-}" "${ctx[$3]:-}")"
 }
+per_minute() { [[ -n "${1:-}" ]] && awk -v n="$1" -v w="$window" 'BEGIN { printf "%.1f", n * 60 / w }' || echo "n/a"; }
 check() { # label value limit
   local r=$2
   if [[ "$r" == n/a ]]; then echo "| $1 | n/a | $3 | not measured |"
@@ -313,12 +353,12 @@ check() { # label value limit
   echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end; Xvfb 1280x1024, trayer as tray host, no window manager; $runs start-ups per program"
   echo "after one warm-up run, CPU window $window s. Command: \`scripts/bench-peers.sh\`."
   echo
-  echo "| program | start-up to mapped window, ms | Rss, MiB | Pss, MiB | utime+stime over ${window} s, s | on-CPU over ${window} s, ms | context switches over ${window} s | count during the CPU window |"
-  echo "|---|---|---|---|---|---|---|---|"
+  echo "| program | start-up to mapped window, ms | Rss, MiB | Pss, MiB | utime+stime over ${window} s, s | on-CPU over ${window} s, ms | context switches over ${window} s | context switches over ${window} s idle | count during the CPU window |"
+  echo "|---|---|---|---|---|---|---|---|---|"
   for p in "${programs[@]}"; do
-    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$(program_label "$p")" "$(val "${startup[$p]:-}")" \
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$(program_label "$p")" "$(val "${startup[$p]:-}")" \
       "$(fmt_mib "${rss[$p]:-}")" "$(fmt_mib "${pss[$p]:-}")" "$(val "${cpu[$p]:-}")" \
-      "$(val "${oncpu[$p]:-}")" "$(val "${ctx[$p]:-}")" "${how[$p]:-}"
+      "$(val "${oncpu[$p]:-}")" "$(val "${ctx[$p]:-}")" "$(val "${idle_ctx[$p]:-}")" "${how[$p]:-}"
   done
   echo
   echo "| ratio | start-up | Rss | Pss | on-CPU time | context switches |"
@@ -332,13 +372,15 @@ check() { # label value limit
   echo
   echo "| target | ratio | limit | |"
   echo "|---|---|---|---|"
-  check "start-up / floor" "$(ratio "${startup[vazivazor]:-}" "${startup[floor]:-}")" 1.3
-  check "Rss / floor" "$(ratio "${rss[vazivazor]:-}" "${rss[floor]:-}")" 1.3
+  check "start-up / floor" "$(ratio "${startup[vazivazor]:-}" "${startup[floor]:-}")" 1.1
+  check "Rss / floor" "$(ratio "${rss[vazivazor]:-}" "${rss[floor]:-}")" 1.1
   check "Pss / floor" "$(ratio "${pss[vazivazor]:-}" "${pss[floor]:-}")" 1.3
   check "start-up / GNOME Clocks" "$(ratio "${startup[vazivazor]:-}" "${startup[gnome-clocks]:-}")" 0.5
   check "Rss / GNOME Clocks" "$(ratio "${rss[vazivazor]:-}" "${rss[gnome-clocks]:-}")" 0.5
   check "Pss / GNOME Clocks" "$(ratio "${pss[vazivazor]:-}" "${pss[gnome-clocks]:-}")" 0.5
-  check "on-CPU time / floor" "$(ratio "${oncpu[vazivazor]:-}" "${oncpu[floor]:-}")" 1.5
+  check "on-CPU time counting / floor" "$(ratio "${oncpu[vazivazor]:-}" "${oncpu[floor]:-}")" 1.2
+  check "context switches counting / floor" "$(ratio "${ctx[vazivazor]:-}" "${ctx[floor]:-}")" 1.0
+  check "context switches idle, per minute" "$(per_minute "${idle_ctx[vazivazor]:-}")" 5
 } | tee "$out/report.md"
 echo >&2
 echo "Raw figures: $raw; report: $out/report.md" >&2

@@ -7,7 +7,7 @@ packages=(
   # build
   cmake g++ make pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland
-  libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev libxcb-sync-dev
   googletest libgtest-dev libbenchmark-dev
   # run and test: virtual X server, session bus, tray host, input driver
   xvfb xauth dbus dbus-x11 trayer xdotool x11-utils x11-xkb-utils fonts-dejavu-core

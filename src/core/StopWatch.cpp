@@ -122,6 +122,18 @@ void TStopWatch::TimerEvent()
     }
 }
 
+std::optional<quint32> TStopWatch::MillisecondsToNextSecond() const
+{
+    if (FState != wsRunning)
+        return std::nullopt;
+    // The same signed difference as CountElapsed: a backward step counts as
+    // a second that is due.
+    const auto elapsed = static_cast<qint32>(FClock.TickCount() - FLastTick);
+    if (elapsed < 0 || elapsed >= MillisecondsPerSecond)
+        return 0u;
+    return static_cast<quint32>(MillisecondsPerSecond - elapsed);
+}
+
 void TStopWatch::CountElapsed()
 {
     const quint32 now = FClock.TickCount();

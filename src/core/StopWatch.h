@@ -7,13 +7,15 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TStopWatchSnapshot;
 
 // The one timer of the program. It has no timer of its own: the owner calls
-// TimerEvent about four times a second, and each call measures the time
-// elapsed on the clock's millisecond tick counter since the last counting
-// step and counts the whole seconds in it. While running, the same call
+// TimerEvent whenever something may be due (MillisecondsToNextSecond tells
+// when the next second is), and each call measures the time elapsed on the
+// clock's millisecond tick counter since the last counting step and counts
+// the whole seconds in it. While running, the same call
 // suspends the count when the user has been idle for the configured time
 // and picks it up again when the user is back.
 //
@@ -49,7 +51,7 @@ public:
     // Back to a new stopwatch: wsIdle, zero count, tmCountUp, times 0. Calls
     // OnTimeCounterChange but not OnStateChange. The name stays.
     void Reset();
-    // The periodic step; call it every 250 ms or so.
+    // The periodic step: counts, ends a count-down, suspends and resumes.
     void TimerEvent();
     // Adds (deltaSeconds > 0) or takes (< 0) time while a count runs, is
     // paused or suspended; nothing while idle. A count-down taken to zero or
@@ -58,6 +60,9 @@ public:
     // with EStopWatchError, the count unchanged. The part of a second
     // measured so far is kept.
     void AdjustBy(qint32 deltaSeconds);
+    // While running: milliseconds until TimerEvent has a second to count (0
+    // when one is due already). Otherwise none, since no time is counted.
+    std::optional<quint32> MillisecondsToNextSecond() const;
 
     bool CanStart() const { return FState == wsIdle; }
     bool CanPause() const { return FState == wsRunning || FState == wsSuspended; }

@@ -11,12 +11,14 @@
 #include "platform/NullRemoteControl.h"
 #include "platform/X11GlobalHotkeys.h"
 #include "platform/X11LastInputSource.h"
+#include "platform/X11SyncLastInputSource.h"
 
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
 
 namespace {
 
+const QString X11SyncIdleCounter = QStringLiteral("X11 SYNC idle counter");
 const QString X11ScreenSaver = QStringLiteral("X11 screen saver");
 const QString X11KeyGrabs = QStringLiteral("X11 key grabs");
 const QString NotX11 = QStringLiteral("the GUI does not run on X11 (platform %1)");
@@ -78,6 +80,21 @@ std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()>
         choice.PassOver(mutter, reason);
     }
 
+    // The SYNC idle counter can watch with alarms; the screen saver can only
+    // be asked.
+    if (!choice.Skipped(X11SyncIdleCounter)) {
+        if (const std::optional<TX11Display> display = ApplicationX11Display()) {
+            if (auto source = X11SyncLastInputSource::Create(*display)) {
+                choice.Choose(X11SyncIdleCounter,
+                              QStringLiteral("alarms, no questions while counting"));
+                return source;
+            }
+            choice.PassOver(X11SyncIdleCounter,
+                            QStringLiteral("the X server has no SYNC idle counter"));
+        } else {
+            choice.PassOver(X11SyncIdleCounter, NotX11Reason());
+        }
+    }
     if (!choice.Skipped(X11ScreenSaver)) {
         if (const std::optional<TX11Display> display = ApplicationX11Display()) {
             if (std::unique_ptr<X11LastInputSource> source = X11LastInputSource::Create(*display)) {

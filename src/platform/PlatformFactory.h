@@ -16,8 +16,8 @@ class IRemoteTarget;
 
 // The last input, from the first of: the Wayland idle protocols
 // (ext-idle-notify-v1, then org_kde_kwin_idle), GNOME's Mutter, the X
-// screen saver; "unknown" elsewhere. idleTimeoutMs tells the idle time after
-// which the engine suspends (the protocols report that moment).
+// server's idle counter (SYNC), the X screen saver; "unknown" elsewhere. idleTimeoutMs tells the
+// idle time after which the engine suspends (the protocols report that moment).
 std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()> idleTimeoutMs);
 
 // The clock's source, for the log (-log).

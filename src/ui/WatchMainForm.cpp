@@ -11,6 +11,7 @@
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
+#include "ui/TickScheduler.h"
 #include "ui/TrayIconController.h"
 #include "ui/TrayImages.h"
 
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QTimer>
 
 QString TWatchMainForm::DefaultTitleID()
 {
@@ -71,11 +71,10 @@ void TWatchMainForm::FormCreate()
     FStopWatch->SetOnStateChange([this](TStopWatch &sender) { StopWatchStateChanged(sender); });
     FStopWatch->SetOnStopped([this](TStopWatch &sender) { StopWatchStopped(sender); });
 
-    MainTimer = new QTimer(this);
+    MainTimer = new TTickScheduler(
+        FClock, [this] { MainTimerTick(); },
+        [this](bool idleWatchable) { return NextTickNeed(idleWatchable); }, this);
     MainTimer->setObjectName(QStringLiteral("MainTimer"));
-    MainTimer->setInterval(MainTimerIntervalMs);
-    connect(MainTimer, &QTimer::timeout, this, &TWatchMainForm::MainTimerTick);
-    MainTimer->start();
 
     LoadConfiguration();
     ApplyOptionsToActions();
@@ -83,12 +82,13 @@ void TWatchMainForm::FormCreate()
     RegisterHotkeys();
     UpdateTimeDisplay(*FStopWatch);
     UpdateStateDisplay(*FStopWatch);
+    MainTimer->Reschedule();
 }
 
 void TWatchMainForm::FormDestroy()
 {
     if (MainTimer)
-        MainTimer->stop();
+        MainTimer->Stop();
     UnregisterHotkeys();
     const std::unique_ptr<TStopWatch> engine = std::move(FStopWatch);
 }
@@ -131,6 +131,21 @@ void TWatchMainForm::MainTimerTick()
     });
 }
 
+// The engine's needs, the end of a balloon, and the first resume save of a
+// count (later saves ride on the counting ticks).
+TTickNeed TWatchMainForm::NextTickNeed(bool idleWatchable) const
+{
+    TTickNeed need = EngineTickNeed(*FStopWatch, FOptions, idleWatchable);
+    const quint32 now = FClock.TickCount();
+    if (FBalloonShowing)
+        need.Merge(
+            now - FBalloonShowTime >= BalloonLifeMs ? 0 : BalloonLifeMs - (now - FBalloonShowTime));
+    if (FLastResumeDataSaveTick == 0 && FStopWatch->GetState() == wsRunning &&
+        FOptions.GetStartupResumePeriodicallySaveData())
+        need.Merge(0);
+    return need;
+}
+
 // --- Engine events ----------------------------------------------------------
 
 void TWatchMainForm::StopWatchCounterChanged(TStopWatch &sender)
@@ -141,6 +156,8 @@ void TWatchMainForm::StopWatchCounterChanged(TStopWatch &sender)
 void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
 {
     UpdateStateDisplay(sender);
+    if (MainTimer)
+        MainTimer->Reschedule();
 }
 
 void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
@@ -240,6 +257,8 @@ void TWatchMainForm::ShowBalloon(const QString &title, const QString &text)
     FTrayIcon->ShowBalloon(title, text);
     FBalloonShowing = true;
     FBalloonShowTime = FClock.TickCount();
+    if (MainTimer)
+        MainTimer->Reschedule();
 }
 
 void TWatchMainForm::HideBalloon()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/StopWatchTypes.h"
+#include "core/TickNeed.h"
 #include "platform/IGlobalHotkeys.h"
 #include "platform/IRemoteControl.h"
 #include "platform/IRemoteTarget.h"
@@ -21,6 +22,7 @@ class TStopWatchConfig;
 class TStopWatchOptions;
 class TStopWatchSnapshot;
 class TThinProgressBar;
+class TTickScheduler;
 class TTrayIconController;
 class QAction;
 class QActionGroup;
@@ -29,7 +31,9 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-// The program's main window: one stopwatch engine, driven every 250 ms, with
+// The program's main window: one stopwatch engine, driven whenever something
+// is due (TTickScheduler: the next second, the idle timeout, the user's
+// return, the end of a balloon; nothing while the timer is idle), with
 // its read-outs (value, total minutes, total seconds), the count-down
 // progress bar, the status bar, the start/stop buttons, the options menu,
 // the context menus, the tray icon with its balloons, and every timer
@@ -61,6 +65,8 @@ class TWatchMainForm : public QMainWindow, public IRemoteTarget
     Q_OBJECT
 
 public:
+    // The tick rate of the quarter-second loop the tests drive the window at;
+    // the window itself ticks only when something is due.
     static constexpr int MainTimerIntervalMs = 250;
     static constexpr quint32 BalloonLifeMs = 3000;
     static constexpr int ClientWidth = 368; // at 96 DPI; Qt scales on high-DPI screens
@@ -85,9 +91,11 @@ public:
     TStopWatchOptions &Options() const { return FOptions; }
 
     // One tick: the engine's TimerEvent, the balloon's expiry, the periodic
-    // resume save. The window's own 250 ms timer calls it; so may tests.
-    // Errors are shown, not raised.
+    // resume save. The window's tick scheduler calls it when one of them is
+    // due; so may tests. Errors are shown, not raised.
     void MainTimerTick();
+    // What the next tick is needed for, and when (for the scheduler).
+    TTickNeed NextTickNeed(bool idleWatchable) const;
 
     // --- Timer commands ---------------------------------------------------
 
@@ -323,7 +331,7 @@ private:
     TStatusPane *spReleaseInfo = nullptr;
     TStatusPane *spState = nullptr;
     TStatusPane *spMode = nullptr;
-    QTimer *MainTimer = nullptr;
+    TTickScheduler *MainTimer = nullptr;
     TTrayIconController *FTrayIcon = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
 

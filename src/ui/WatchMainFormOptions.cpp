@@ -3,6 +3,7 @@
 #include "ui/ColorMapping.h"
 #include "ui/FontMapping.h"
 #include "ui/ReadoutPane.h"
+#include "ui/TickScheduler.h"
 #include "ui/WatchMainForm.h"
 
 #include <QAction>
@@ -201,6 +202,7 @@ void TWatchMainForm::aOptDimWhenPausedExecute()
 void TWatchMainForm::aOptSuspendOnIdleExecute()
 {
     FOptions.SetSuspendOnIdle(aOptSuspendOnIdle->isChecked());
+    MainTimer->Reschedule();
 }
 
 void TWatchMainForm::aOptMinimizeOnStartExecute()

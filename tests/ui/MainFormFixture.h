@@ -13,6 +13,7 @@
 #include "ui/StatusPane.h"
 #include "ui/TaskDialog.h"
 #include "ui/ThinProgressBar.h"
+#include "ui/TickScheduler.h"
 #include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
@@ -57,7 +58,7 @@ public:
         }
         Form = std::make_unique<TWatchMainForm>(Options, *Config, Clock);
         // The test drives the ticks with the fake clock.
-        Form->findChild<QTimer *>(QStringLiteral("MainTimer"))->stop();
+        Form->findChild<TTickScheduler *>(QStringLiteral("MainTimer"))->Stop();
         Form->show();
         Form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));

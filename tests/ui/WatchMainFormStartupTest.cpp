@@ -55,7 +55,7 @@ protected:
         Config = TAppConfig::Create<TStopWatchConfig>(true, Options,
                                                       TAppEnvironment{.Arguments = arguments});
         Form = std::make_unique<TWatchMainForm>(Options, *Config, Clock);
-        Form->findChild<QTimer *>(QStringLiteral("MainTimer"))->stop();
+        Form->findChild<TTickScheduler *>(QStringLiteral("MainTimer"))->Stop();
         for (int i = 0; i < 100 && Form->InApplicationStartup(); ++i)
             QTest::qWait(10);
         ASSERT_FALSE(Form->InApplicationStartup());
