@@ -69,9 +69,6 @@ int main(int argc, char **argv)
     const SystemClock clock(
         CreateLastInputSource([&options] { return options.GetSuspendOnIdleTimeout() * 1000u; }));
     TWatchMainForm mainForm(options, *config, clock);
-    // Global hot keys and the remote control, once the window is built.
-    mainForm.ConnectDesktop();
-    LogTrayChoice(TTrayIconController::Available());
     // The program ends when the main window closes, also when it was hidden
     // in the tray at the time, and only then: a dialog closed while the
     // window is in the tray does not end it.
@@ -82,5 +79,15 @@ int main(int argc, char **argv)
     // "kill", the end of the session or Ctrl+C close the window in order.
     const TTerminationSignals terminationSignals([&mainForm] { mainForm.close(); });
     mainForm.show();
+    // Global hot keys and the remote control once the window is on the
+    // screen: the key grabs and the bus name requests wait on the X server
+    // and the bus, and the window need not wait for them.
+    QMetaObject::invokeMethod(
+        &mainForm,
+        [&mainForm] {
+            mainForm.ConnectDesktop();
+            LogTrayChoice(TTrayIconController::Available());
+        },
+        Qt::QueuedConnection);
     return application->exec();
 }

@@ -7,8 +7,7 @@
 #include <QSystemTrayIcon>
 
 TTrayIconController::TTrayIconController(QObject *parent)
-    : QObject(parent), FIcon(new QSystemTrayIcon(this)),
-      FNotificationsOverDBus(NotificationsOverDBus())
+    : QObject(parent), FIcon(new QSystemTrayIcon(this))
 {
     connect(FIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -36,6 +35,13 @@ bool TTrayIconController::NotificationsOverDBus()
     if (!bus.isConnected() || !bus.interface())
         return false;
     return bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+}
+
+bool TTrayIconController::BalloonsAreNotifications()
+{
+    if (!FNotificationsOverDBus)
+        FNotificationsOverDBus = NotificationsOverDBus();
+    return *FNotificationsOverDBus;
 }
 
 void TTrayIconController::SetImage(int imageIndex, TMainImage picture)
@@ -68,7 +74,7 @@ void TTrayIconController::ShowBalloon(const QString &title, const QString &text)
     FBalloonText = text;
     FBalloonShown = true;
     FIcon->showMessage(FBalloonTitle, FBalloonText, QSystemTrayIcon::Information,
-                       FNotificationsOverDBus ? NotificationRequestMs : BalloonRequestMs);
+                       BalloonsAreNotifications() ? NotificationRequestMs : BalloonRequestMs);
 }
 
 void TTrayIconController::HideBalloon()
@@ -78,6 +84,6 @@ void TTrayIconController::HideBalloon()
     FBalloonShown = false;
     // An empty balloon removes the shown one; a desktop notification goes
     // by itself and an empty one would only add a blank notification.
-    if (!FNotificationsOverDBus)
+    if (!BalloonsAreNotifications())
         FIcon->showMessage(QString(), QString(), QSystemTrayIcon::NoIcon, 0);
 }

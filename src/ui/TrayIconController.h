@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -57,6 +58,8 @@ signals:
 
 private:
     static bool NotificationsOverDBus();
+    // Asked of the bus at the first balloon, not while the window is built.
+    bool BalloonsAreNotifications();
 
     QSystemTrayIcon *FIcon;
     int FImageIndex = -1;
@@ -65,5 +68,5 @@ private:
     QString FBalloonTitle;
     QString FBalloonText;
     bool FBalloonShown = false;
-    bool FNotificationsOverDBus;
+    std::optional<bool> FNotificationsOverDBus;
 };
