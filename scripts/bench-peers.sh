@@ -198,6 +198,21 @@ context_switches() {
     awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
 
+# Context switches per thread ("tid count" lines), and the switches between
+# two such samples: threads that ended in between (Qt's pooled threads end
+# after 30 s idle) drop out instead of making the difference negative.
+thread_switches() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    awk -v tid="${t##*/}" '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print tid, n + 0 }' \
+      "$t/status" 2>/dev/null
+  done
+}
+switches_between() { # first-sample second-sample
+  awk 'NR == FNR { before[$1] = $2; next } { n += $2 - (($1 in before) ? before[$1] : 0) } END { print n + 0 }' \
+    <(echo "$1") <(echo "$2")
+}
+
 main_window() { # pid -> the largest visible window of the program
   local w best="" area=0 a
   for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
@@ -310,11 +325,11 @@ for p in "${programs[@]}"; do
   launch "$p" idle
   if [[ -n "$STARTUP_MS" ]]; then
     sleep "$idle_settle"
-    x0=$(context_switches "$PID")
+    x0=$(thread_switches "$PID")
     sleep "$window"
     if kill -0 "$PID" 2>/dev/null; then
-      x1=$(context_switches "$PID")
-      idle_ctx[$p]=$((x1 - x0))
+      x1=$(thread_switches "$PID")
+      idle_ctx[$p]=$(switches_between "$x0" "$x1")
       echo "$p,idle,1,,,,,,${idle_ctx[$p]}" >>"$raw"
     else
       echo "$p: ended during the idle window" >&2
