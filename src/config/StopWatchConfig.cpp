@@ -1,6 +1,7 @@
 #include "config/StopWatchConfig.h"
 
 #include "config/ConfigError.h"
+#include "config/FileCopyAside.h"
 #include "config/ResumeFile.h"
 #include "core/MessageText.h"
 #include "core/StopWatchSnapshot.h"
@@ -8,6 +9,7 @@
 #include "options/RTTIError.h"
 #include "options/StopWatchOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,7 +91,8 @@ void TStopWatchConfig::LoadSettings()
         FOptions.Initialize();
         const QString message =
             error.Message() + QStringLiteral("\r\n\r\n") +
-            QStringLiteral("Configuration settings have been reset to default.");
+            QStringLiteral("Configuration settings have been reset to default.") +
+            KeepUnreadableSettingsFile();
         // Most derived classes first.
         RethrowAs<ERTTIError, EConfigError, EIniFileError, EStopWatchError, EGFException,
                   EInOutError, EConvertError, Exception>(message);
@@ -99,9 +102,31 @@ void TStopWatchConfig::LoadSettings()
     }
 }
 
+// The close writes the default options over a file that failed to load, so
+// the user's file is copied aside first; one that cannot be copied is not
+// written over at all. Answers what the user is told about it.
+QString TStopWatchConfig::KeepUnreadableSettingsFile()
+{
+    if (OptNoConfigWrite())
+        return {}; // nothing will be written over it
+    QString error;
+    const QString copyName = CopyFileAside(EffectiveConfigFilename(), error);
+    if (copyName.isEmpty()) {
+        FKeepSettingsFile = true;
+        return QStringLiteral("\r\n\r\n") +
+               QCoreApplication::translate("TStopWatchConfig",
+                                           "Your file could not be kept as a copy (%1), so it "
+                                           "will not be written over.")
+                   .arg(error);
+    }
+    return QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("TStopWatchConfig", "Your file was kept as %1.")
+               .arg(copyName);
+}
+
 void TStopWatchConfig::SaveSettings()
 {
-    if (CanWriteConfig())
+    if (CanWriteConfig() && !FKeepSettingsFile)
         FOptions.SaveToFile(EffectiveConfigFilename());
 }
 

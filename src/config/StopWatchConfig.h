@@ -65,11 +65,17 @@ protected:
     void ApplyCommandLine() override;
     // Loads the options file. When that fails, every option goes back to its
     // default and the error is raised again with the sentence
-    // "Configuration settings have been reset to default." after a blank line.
+    // "Configuration settings have been reset to default." after a blank line;
+    // the file is copied to <name>.bad (when configuration writing is
+    // allowed), and a further paragraph says where the copy is.
     void LoadSettings() override;
+    // Saves the options file, unless it failed to load and could not be
+    // copied aside.
     void SaveSettings() override;
 
 private:
+    QString KeepUnreadableSettingsFile();
+
     TStopWatchOptions &FOptions;
     bool FStartTimerOnLaunch = false;
     bool FForceNoAutoResume = false;
@@ -77,4 +83,5 @@ private:
     bool FHasLaunchCount = false;
     TStopWatchMode FLaunchCountMode = tmCountUp;
     QString FLaunchCountText;
+    bool FKeepSettingsFile = false;
 };

@@ -161,19 +161,80 @@ TEST_F(StopWatchConfigTest, SettingsRoundTrip)
 
 TEST_F(StopWatchConfigTest, AFailedLoadResetsTheOptionsAndSaysSo)
 {
-    TTestHome::WriteFile(ConfigDir() + QStringLiteral("vazivazor-config.ini"),
-                         "[VaziVazor]\r\nAlwaysOnTop=True\r\nUseHotkeys=yes\r\n");
-    const auto config = Make();
-    try {
-        config->LoadConfig();
-        FAIL() << "no error";
-    } catch (const EConvertError &error) {
-        EXPECT_EQ(error.Message(),
-                  QStringLiteral("Invalid property element: yes\r\n\r\n"
-                                 "Configuration settings have been reset to default."));
+    const QString optionsFile = ConfigDir() + QStringLiteral("vazivazor-config.ini");
+    const QString copyFile = optionsFile + QStringLiteral(".bad");
+    const QByteArray broken = "[VaziVazor]\r\nAlwaysOnTop=True\r\nUseHotkeys=yes\r\n";
+    const QString reset = QStringLiteral("Invalid property element: yes\r\n\r\n"
+                                         "Configuration settings have been reset to default.");
+    struct TCase
+    {
+        const char *Case;
+        QStringList Arguments;
+        bool CopyImpossible;
+        QString Message;
+        QByteArray SavedFile; // empty: the defaults are written at close
+    };
+    const TCase cases[] = {
+        {"the file is copied aside before the close writes the defaults",
+         {},
+         false,
+         reset + QStringLiteral("\r\n\r\nYour file was kept as ") + copyFile + u'.',
+         {}},
+        {"nothing is written, so nothing is copied",
+         {QStringLiteral("-nwc")},
+         false,
+         reset,
+         broken},
+        {"a file that cannot be copied is not written over",
+         {},
+         true,
+         reset + QStringLiteral("\r\n\r\nYour file could not be kept as a copy ("),
+         broken},
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Case);
+        QDir(copyFile).removeRecursively();
+        QFile::remove(copyFile);
+        if (row.CopyImpossible) {
+            ASSERT_TRUE(QDir().mkpath(copyFile)); // a folder in the copy's place
+        }
+        TTestHome::WriteFile(optionsFile, broken);
+        const auto config = Make(row.Arguments);
+        try {
+            config->LoadConfig();
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError &error) {
+            EXPECT_TRUE(error.Message().startsWith(row.Message)) << error.Message().toStdString();
+        }
+        EXPECT_FALSE(options.GetAlwaysOnTop());
+        EXPECT_TRUE(options.GetUseHotkeys());
+        if (!row.CopyImpossible) {
+            EXPECT_EQ(TTestHome::ReadFile(copyFile), row.Arguments.isEmpty() ? broken : "");
+        }
+
+        config->SaveConfig();
+        const QByteArray saved = TTestHome::ReadFile(optionsFile);
+        if (row.SavedFile.isEmpty()) {
+            EXPECT_TRUE(saved.startsWith("[VaziVazor]\r\nAlwaysOnTop=False\r\n")) << saved.data();
+        } else {
+            EXPECT_EQ(saved, row.SavedFile);
+        }
     }
-    EXPECT_FALSE(options.GetAlwaysOnTop());
-    EXPECT_TRUE(options.GetUseHotkeys());
+}
+
+TEST_F(StopWatchConfigTest, AnOlderCopyOfABrokenFileIsReplaced)
+{
+    const QString optionsFile = ConfigDir() + QStringLiteral("vazivazor-config.ini");
+    for (const QByteArray &broken : {QByteArray("[VaziVazor]\nAlwaysOnTop=maybe\n"),
+                                     QByteArray("[VaziVazor]\nUseHotkeys=perhaps\n")}) {
+        TTestHome::WriteFile(optionsFile, broken);
+        EXPECT_THROW(Make()->LoadConfig(), EConvertError);
+        EXPECT_EQ(TTestHome::ReadFile(optionsFile + QStringLiteral(".bad")), broken);
+    }
+    EXPECT_EQ(QDir(ConfigDir()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("vazivazor-config.ini"),
+                           QStringLiteral("vazivazor-config.ini.bad")}))
+        << "no temporary file is left behind";
 }
 
 TEST_F(StopWatchConfigTest, NoWriteConfigWritesNeitherOptionsNorResumeFile)

@@ -79,11 +79,13 @@ protected:
 
     void WriteResumeFile(const QByteArray &text) const { WriteFile(ResumeFile(), text); }
 
-    static QByteArray ResumeText()
+    static QByteArray ReadText(const QString &path)
     {
-        QFile file(ResumeFile());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    static QByteArray ResumeText() { return ReadText(ResumeFile()); }
 
     // Time passes while the user works at the computer (so the count is
     // not suspended for idleness), with a tick every 250 ms.
@@ -113,17 +115,26 @@ TEST_F(StartupTest, BrokenOptionsFileShowsOneErrorAndStartsWithDefaults)
     const QString optionsFile = Config->EffectiveConfigFilename();
     Form.reset();
     Config.reset();
-    WriteFile(optionsFile,
-              "[VaziVazor]\nAlwaysOnTop=True\nTimerMode=tmCountDown\nUseHotkeys=yes\n");
+    const QByteArray broken =
+        "[VaziVazor]\nAlwaysOnTop=True\nTimerMode=tmCountDown\nUseHotkeys=yes\n";
+    WriteFile(optionsFile, broken);
 
     Start();
     ASSERT_EQ(Errors.size(), 1) << Errors.join(u'|').toStdString();
-    EXPECT_TRUE(Errors.first().endsWith(QStringLiteral("\r\n\r\n") + ResetSentence))
+    const QString copyFile = optionsFile + QStringLiteral(".bad");
+    EXPECT_TRUE(Errors.first().endsWith(QStringLiteral("\r\n\r\n") + ResetSentence +
+                                        QStringLiteral("\r\n\r\nYour file was kept as ") +
+                                        copyFile + u'.'))
         << Errors.first().toStdString();
     EXPECT_TRUE(Errors.first().contains(QStringLiteral("yes")));
     EXPECT_FALSE(Options.GetAlwaysOnTop()) << "options read before the bad key are reset too";
     EXPECT_EQ(Options.GetTimerMode(), tmCountUp);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("(Idle) Mirrowen VaziVazor"));
+
+    // The close writes the defaults; the user's text stays in the copy.
+    Form->close();
+    EXPECT_TRUE(ReadText(optionsFile).contains("AlwaysOnTop=False"));
+    EXPECT_EQ(ReadText(copyFile), broken);
 }
 
 TEST_F(StartupTest, ResumeFileIsWrittenAtTheFirstRunningTickThenEveryPeriod)
