@@ -60,9 +60,10 @@ QFont FontToDialogFont(const TFont &font)
     return result;
 }
 
-void AssignDialogFont(const QFont &chosen, TFont &font)
+void AssignDialogFont(const QFont &chosen, const QString &shownFamily, TFont &font)
 {
-    font.SetName(chosen.family());
+    if (chosen.family() != shownFamily)
+        font.SetName(chosen.family());
     int points = chosen.pointSize();
     if (points <= 0 && chosen.pixelSize() > 0)
         points = int(std::lround(chosen.pixelSize() * 72.0 / 96.0));

@@ -19,5 +19,7 @@ QFont FontToQFont(const TFont &font);
 QFont FontToDialogFont(const TFont &font);
 
 // Takes face, size in points, style and pitch of a font chosen in a font
-// dialog into font; colour, character set, orientation and quality stay.
-void AssignDialogFont(const QFont &chosen, TFont &font);
+// dialog into font; colour, character set, orientation and quality stay. A
+// chosen face equal to shownFamily, the face the dialog showed for font
+// (which may stand in for a face that is not installed), keeps font's name.
+void AssignDialogFont(const QFont &chosen, const QString &shownFamily, TFont &font);

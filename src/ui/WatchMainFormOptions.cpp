@@ -2,16 +2,13 @@
 #include "options/StopWatchOptions.h"
 #include "ui/ColorMapping.h"
 #include "ui/FontMapping.h"
+#include "ui/ReadoutFontDialog.h"
 #include "ui/ReadoutPane.h"
 #include "ui/TickScheduler.h"
 #include "ui/WatchMainForm.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QColorDialog>
-#include <QFontDialog>
-#include <QFontInfo>
-#include <QGroupBox>
 #include <QWindow>
 
 // --- Fonts and colours of the read-outs ---------------------------------------
@@ -105,26 +102,13 @@ void TWatchMainForm::SelectDisplayFont()
 {
     const TColor color = FOptions.GetLabelFont().GetColor();
 
-    // The dialog starts on the face actually drawn: a face that is not
-    // installed could not be selected in its list.
-    QFont preset = FontToDialogFont(FOptions.GetLabelFont());
-    preset.setFamilies({QFontInfo(preset).family()});
-    QFontDialog dialog(preset, this);
-    dialog.setObjectName(QStringLiteral("FontDialog"));
-    // Qt's own dialog, so that its effects (underline, strike-out) can be
-    // left out: the read-outs take face, size and style only.
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    for (QCheckBox *effect : dialog.findChildren<QCheckBox *>()) {
-        if (auto *group = qobject_cast<QGroupBox *>(effect->parentWidget()))
-            group->hide();
-        effect->hide();
-    }
+    TReadoutFontDialog dialog(FontToDialogFont(FOptions.GetLabelFont()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QFont chosen = dialog.selectedFont();
 
     TFont labelFont = FOptions.GetLabelFont();
-    AssignDialogFont(chosen, labelFont);
+    AssignDialogFont(chosen, dialog.ShownFamily(), labelFont);
     labelFont.SetColor(color);
     FOptions.SetLabelFont(labelFont);
     TFont smallFont = labelFont;

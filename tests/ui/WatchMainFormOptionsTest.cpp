@@ -8,7 +8,10 @@
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +143,36 @@ TEST_F(MainFormTest, FontDialogSetsBothReadoutFontsAndKeepsTheColours)
     WhenModalShown<QFontDialog>([](QFontDialog &dialog) { dialog.reject(); });
     Action("aOptFont")->trigger();
     EXPECT_EQ(Options.GetLabelFont().GetSize(), 48) << "cancel changes nothing";
+}
+
+// The default face, Verdana, is seldom installed: the dialog shows the face
+// drawn in its place, and OK without a change keeps the option as it was.
+TEST_F(MainFormTest, FontDialogConfirmedUnchangedKeepsTheFontAndShowsASample)
+{
+    const TFont labelFont = Options.GetLabelFont();
+    const TFont smallFont = Options.GetSmallLabelFont();
+    ASSERT_EQ(labelFont.GetName(), QStringLiteral("Verdana"));
+    bool shown = false;
+    WhenModalShown<QFontDialog>([&](QFontDialog &dialog) {
+        shown = true;
+        QApplication::processEvents();
+        const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
+        const auto sample = std::find_if(edits.begin(), edits.end(), [](QLineEdit *edit) {
+            return !edit->isReadOnly() && qobject_cast<QGroupBox *>(edit->parentWidget());
+        });
+        ASSERT_NE(sample, edits.end()) << "no sample box";
+        EXPECT_TRUE((*sample)->isVisibleTo(&dialog));
+        EXPECT_FALSE((*sample)->text().isEmpty());
+        EXPECT_GT((*sample)->height(), QFontMetrics((*sample)->font()).height() / 2)
+            << "the sample text fits its box";
+        dialog.accept();
+    });
+    Action("aOptFont")->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Options.GetLabelFont().GetName(), labelFont.GetName());
+    EXPECT_EQ(Options.GetLabelFont().GetSize(), labelFont.GetSize());
+    EXPECT_EQ(Options.GetLabelFont().GetStyle(), labelFont.GetStyle());
+    EXPECT_EQ(Options.GetSmallLabelFont().GetName(), smallFont.GetName());
 }
 
 TEST_F(MainFormTest, ColourDialogsSetTheirColour)
@@ -302,9 +335,16 @@ TEST(FontMappingTest, KeepsPixelHeightStyleAndName)
     chosen.setBold(false);
     TFont copy = font;
     copy.SetColor(clRed);
-    AssignDialogFont(chosen, copy);
+    AssignDialogFont(chosen, QStringLiteral("DejaVu Sans"), copy);
     EXPECT_EQ(copy.GetName(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(copy.GetSize(), 18);
     EXPECT_FALSE(copy.GetStyle().Contains(fsBold));
     EXPECT_EQ(copy.GetColor(), clRed) << "the dialog never changes colours";
+
+    chosen.setFamily(QStringLiteral("DejaVu Sans"));
+    chosen.setPointSize(20);
+    AssignDialogFont(chosen, QStringLiteral("DejaVu Sans"), copy);
+    EXPECT_EQ(copy.GetName(), QStringLiteral("DejaVu Sans Mono"))
+        << "the face the dialog showed stands for the font's own name";
+    EXPECT_EQ(copy.GetSize(), 20);
 }
