@@ -185,10 +185,19 @@ void TWatchMainForm::UpdateTimeDisplay(const TStopWatch &watch)
     }
     dispTimerMin->SetText(minutesText);
     dispTimerSec->SetText(secondsText);
+    UpdateTitleAndHint(watch);
+}
 
+// The title and the tray hint name the state, so they change with the count
+// and with every change of state, also those the engine makes by itself.
+void TWatchMainForm::UpdateTitleAndHint(const TStopWatch &watch)
+{
+    const QString text = watch.GetValueAsText();
     const QString stateName = WatchStateToStr(watch.GetState());
     if (watch.GetState() != wsIdle && FOptions.GetShowTimeInTitle())
         setWindowTitle(QStringLiteral("%1 (%2) %3").arg(text, stateName, GetApplicationTitleID()));
+    else
+        setWindowTitle(QStringLiteral("(%1) %2").arg(stateName, GetApplicationTitleID()));
     FTrayIcon->SetHint(QStringLiteral("%1 - %2").arg(stateName, text));
 }
 
@@ -196,8 +205,7 @@ void TWatchMainForm::UpdateStateDisplay(const TStopWatch &watch)
 {
     const TWatchState state = watch.GetState();
     const QString stateName = WatchStateToStr(state);
-    if (state == wsIdle || !FOptions.GetShowTimeInTitle())
-        setWindowTitle(QStringLiteral("(%1) %2").arg(stateName, GetApplicationTitleID()));
+    UpdateTitleAndHint(watch);
 
     switch (state) {
     case wsIdle:

@@ -215,6 +215,7 @@ private:
     void UpdateTimeDisplay(const TStopWatch &watch);
     void UpdateStateDisplay(const TStopWatch &watch);
     void UpdatePausedLook(const TStopWatch &watch);
+    void UpdateTitleAndHint(const TStopWatch &watch);
     void ShowBalloon(const QString &title, const QString &text);
     void HideBalloon();
     void ShowStoppedBalloon(const TStopWatch &watch);

@@ -313,6 +313,31 @@ TEST_F(MainFormTest, TimeInTheTitleWhileCounting)
     EXPECT_EQ(Form->windowTitle(), IdleTitle);
 }
 
+TEST_F(MainFormTest, TitleAndTrayHintFollowTheEnginesOwnSuspensionAndReturn)
+{
+    for (const bool timeInTitle : {false, true}) {
+        SCOPED_TRACE(timeInTitle ? "time in the title" : "no time in the title");
+        Options.SetShowTimeInTitle(timeInTitle);
+        Recreate();
+        const auto expectShows = [&](const QString &state) {
+            const QString value = Form->GetCurStopWatch().GetValueAsText();
+            const QString title = QStringLiteral("(%1) Mirrowen VaziVazor").arg(state);
+            EXPECT_EQ(Form->windowTitle(), timeInTitle ? value + u' ' + title : title);
+            EXPECT_EQ(Form->TrayIcon().Hint(), state + QStringLiteral(" - ") + value);
+        };
+        Press(Qt::Key_F9);
+        RunActiveFor(5000);
+        RunFor(61000); // nobody at the keyboard: the engine suspends the count
+        ASSERT_EQ(State(), wsSuspended);
+        expectShows(QStringLiteral("Suspended"));
+
+        Clock.UserInput(); // the user is back: the engine picks the count up again
+        RunFor(250);
+        ASSERT_EQ(State(), wsRunning);
+        expectShows(QStringLiteral("Running"));
+    }
+}
+
 TEST_F(MainFormTest, PausedReadoutBlinksOrDims)
 {
     ASSERT_TRUE(Options.GetBlinkWhenPaused());
