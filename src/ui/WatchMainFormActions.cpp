@@ -441,13 +441,13 @@ void TWatchMainForm::ShowAboutBox()
     about.SetContent(QStringLiteral("A simple timer for Linux desktops.\n\n \n") +
                      AboutInfo::AuthorLine());
     about.SetExpandedText(
-        QStringLiteral("Please see file <b>readme.txt</b> included with the program for "
-                       "instructions. If you meet a problem, please write to <b>") +
-            AboutInfo::SupportEmail() + QStringLiteral("</b>."),
+        AboutInfo::HelpText(AboutInfo::ReadmeFile(QCoreApplication::applicationDirPath()),
+                            AboutInfo::SupportEmail()),
         QStringLiteral("Show &help info"), QStringLiteral("Hide &help info"));
     about.SetButtons(QDialogButtonBox::Close, QDialogButtonBox::Close);
-    about.SetHelpLink(QStringLiteral("Visit program page"),
-                      [this] { RunGuarded([this] { JSDialogAboutHelpLinkClick(); }); });
+    if (!AboutInfo::WebPage().isEmpty())
+        about.SetHelpLink(QStringLiteral("Visit program page"),
+                          [this] { RunGuarded([this] { JSDialogAboutHelpLinkClick(); }); });
     about.Execute();
 }
 

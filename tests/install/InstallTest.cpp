@@ -31,6 +31,7 @@ const TExpectedFile ExpectedFiles[] = {
     {"share/metainfo/com.mirrowen.VaziVazor.metainfo.xml", nullptr},
     {"share/man/man1/vazivazor.1", nullptr},
     {"share/man/man1/vazivazorctl.1", nullptr},
+    {"share/doc/vazivazor/README.md", nullptr},
     {"share/icons/hicolor/scalable/apps/com.mirrowen.VaziVazor.svg", "data/icons/vazivazor.svg"},
     {"share/vazivazor/VaziVazor.presets", "data/VaziVazor.presets"},
     {"share/dbus-1/interfaces/com.mirrowen.VaziVazor.xml", "data/dbus/com.mirrowen.VaziVazor.xml"},

@@ -491,8 +491,21 @@ TEST_F(MainFormTest, AboutBoxShowsTheProgramsTexts)
         EXPECT_EQ(about.Buttons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
         EXPECT_EQ(about.DefaultButton(), QDialogButtonBox::Close);
         EXPECT_EQ(about.ExpandToggle()->text(), QStringLiteral("Show &help info"));
-        EXPECT_TRUE(about.ExpandedTextLabel()->text().contains(AboutInfo::SupportEmail()));
-        EXPECT_TRUE(about.HelpLinkLabel()->text().contains(QStringLiteral("Visit program page")));
+        // The footer names the installed README, and the address and the
+        // link only when the build set them.
+        const QString help = about.ExpandedTextLabel()->text();
+        EXPECT_TRUE(help.contains(QStringLiteral("share/doc/vazivazor/README.md</b>")))
+            << help.toStdString();
+        EXPECT_FALSE(help.contains(QStringLiteral("readme.txt")));
+        EXPECT_EQ(help.contains(QStringLiteral("please write to")),
+                  !AboutInfo::SupportEmail().isEmpty());
+        EXPECT_EQ(about.HelpLinkLabel()->isVisibleTo(&about), !AboutInfo::WebPage().isEmpty());
+        if (!AboutInfo::WebPage().isEmpty()) {
+            EXPECT_TRUE(
+                about.HelpLinkLabel()->text().contains(QStringLiteral("Visit program page")));
+        }
+        for (const QString &text : {help, about.Content(), about.HelpLinkLabel()->text()})
+            EXPECT_FALSE(text.contains(QStringLiteral(".example"))) << text.toStdString();
         about.ButtonBox()->button(QDialogButtonBox::Close)->click();
     });
     Press(Qt::Key_F1);
