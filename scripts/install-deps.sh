@@ -24,6 +24,8 @@ packages=(
   # and xfce4-panel as StatusNotifierItem host
   kwin-wayland libkf5globalaccel-bin
   mutter python3-dbus xfce4-panel xfconf
+  # screen-reader tests: the accessibility bus and a client reading the tree
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "ui/ReadoutPane.h"
 
+#include "ui/ReadoutPaneAccessible.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@ TReadoutPane::TReadoutPane(QWidget *parent)
       FBlinkColor(palette().color(QPalette::Mid)), FFillColor(palette().color(QPalette::Base)),
       FBlinkTimer(new QTimer(this))
 {
+    TReadoutPaneAccessible::Install();
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     FBlinkTimer->setSingleShot(true);
     FBlinkTimer->setTimerType(Qt::PreciseTimer);

@@ -136,6 +136,7 @@ void TTimerSetForm::BuildControls()
         spin->setFont(valueFont);
         auto *label = new QLabel(QString::fromLatin1(part.Label), valueGroup);
         label->setBuddy(spin);
+        spin->setAccessibleName(label->text().remove(QLatin1Char('&')));
         valueGrid->addWidget(label, spinRow, column);
         valueGrid->addWidget(spin, spinRow + 1, column);
         valueGrid->setColumnStretch(column, 1);
@@ -162,6 +163,7 @@ void TTimerSetForm::BuildControls()
     connect(cmPresets->lineEdit(), &QLineEdit::textEdited, this, &TTimerSetForm::PresetTextEdited);
     auto *presetLabel = new QLabel(QStringLiteral("&Presets"), presetGroup);
     presetLabel->setBuddy(cmPresets);
+    cmPresets->setAccessibleName(presetLabel->text().remove(QLatin1Char('&')));
 
     aPresetLoad = new QAction(QStringLiteral("&Load preset"), this);
     aPresetLoad->setObjectName(QStringLiteral("aPresetLoad"));

@@ -43,6 +43,7 @@ void TWatchMainForm::CreateControls()
     spProgress = new TThinProgressBar(central);
     spProgress->setObjectName(QStringLiteral("spProgress"));
     spProgress->setFixedSize(MainReadoutWidth, ProgressHeight);
+    spProgress->setAccessibleName(tr("Count-down progress"));
     column->addSpacing(2);
     column->addWidget(spProgress, 0, Qt::AlignHCenter);
     FLapPanel = new TLapPanel(central);
@@ -80,6 +81,7 @@ QWidget *TWatchMainForm::CreateTimerPanel()
     dispTimerMain = new TReadoutPane(pnlTimerMain);
     dispTimerMain->setObjectName(QStringLiteral("dispTimerMain"));
     dispTimerMain->setFixedSize(MainReadoutWidth, MainReadoutHeight);
+    dispTimerMain->setAccessibleName(tr("Time"));
     panelLayout->addWidget(dispTimerMain, 0, Qt::AlignHCenter);
 
     auto *smallRow = new QHBoxLayout;
@@ -90,6 +92,8 @@ QWidget *TWatchMainForm::CreateTimerPanel()
     dispTimerSec = new TReadoutPane(pnlTimerMain);
     dispTimerSec->setObjectName(QStringLiteral("dispTimerSec"));
     dispTimerSec->setFixedSize(SmallReadoutWidth, SmallReadoutHeight);
+    dispTimerMin->setAccessibleName(tr("Total minutes"));
+    dispTimerSec->setAccessibleName(tr("Total seconds"));
     smallRow->addWidget(dispTimerMin);
     smallRow->addStretch(1);
     smallRow->addWidget(dispTimerSec);
@@ -113,6 +117,9 @@ QWidget *TWatchMainForm::CreateButtonRow()
     btStop->setObjectName(QStringLiteral("btStop"));
     btOptions = new QPushButton(QStringLiteral("&Options"), row);
     btOptions->setObjectName(QStringLiteral("btOptions"));
+    btStart->setAccessibleDescription(tr("Starts, pauses or resumes the timer (F9)"));
+    btStop->setAccessibleDescription(tr("Stops the timer (Shift+F9)"));
+    btOptions->setAccessibleDescription(tr("Opens the options menu"));
 
     rowLayout->addWidget(btStart);
     rowLayout->addWidget(btStop);
@@ -136,6 +143,12 @@ void TWatchMainForm::CreateStatusBar()
     spState->setObjectName(QStringLiteral("spState"));
     spMode = new TStatusPane(QStringLiteral("Mode:"), bar);
     spMode->setObjectName(QStringLiteral("spMode"));
+
+    // A status pane's accessible name is its text, so a change of state
+    // reaches screen readers as a name change of the state pane, raised
+    // only when the state changes.
+    spState->setAccessibleDescription(tr("State of the timer"));
+    spMode->setAccessibleDescription(tr("Direction of the next count"));
 
     bar->addWidget(spVersion);
     bar->addWidget(spReleaseInfo, 1);
