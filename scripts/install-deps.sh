@@ -26,6 +26,12 @@ packages=(
   mutter python3-dbus xfce4-panel xfconf
   # screen-reader tests: the accessibility bus and a client reading the tree
   at-spi2-core python3-pyatspi
+  # window-manager tests: a real window manager and a compositor
+  openbox xcompmgr
+  # translations: lupdate/lrelease and the Qt tools' CMake support
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  # the Debian package: CPack's DEB generator, dpkg-shlibdeps, lintian
+  dpkg-dev fakeroot lintian
 )
 
 missing=()

@@ -574,12 +574,28 @@ void TTimerSetForm::RethrowCloseError()
 void TTimerSetForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Centred on the screen, also when kept above a main window.
+    // Centred over the window it was opened from while that one is on the
+    // screen, else centred on the screen; kept inside the screen's work area.
     QScreen *screen = this->screen();
     if (screen != nullptr) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        const QRect area = screen->availableGeometry();
+        const QWindow *owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+        const bool overOwner = owner != nullptr && owner->isExposed() &&
+                               !(owner->windowStates() & Qt::WindowMinimized);
+        // Before the window manager has framed the dialog its frame is not
+        // known yet; it will be like the owner's.
+        QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (margins.isNull() && owner != nullptr)
+            margins = owner->frameMargins();
+        QRect frame = geometry().marginsAdded(margins);
+        frame.moveCenter(overOwner ? owner->frameGeometry().center() : area.center());
+        frame.moveRight(qMin(frame.right(), area.right()));
+        frame.moveBottom(qMin(frame.bottom(), area.bottom()));
+        frame.moveLeft(qMax(frame.left(), area.left()));
+        frame.moveTop(qMax(frame.top(), area.top()));
+        // Placed by the client area, which the window manager keeps where it
+        // is told and frames around it.
+        setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size()));
     }
 }
 

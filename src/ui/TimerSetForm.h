@@ -158,9 +158,10 @@ private:
 // Otherwise aTimeValue is left unchanged. Errors reach the caller after the
 // dialog is gone: EInOutError when a preset file cannot be read (before the
 // dialog shows) or written (at closing), EStopWatchError when a typed value
-// is out of range. parent, when given, only keeps the dialog above that
-// window; the dialog is centred on the screen. clock, when given, is the
-// one typed clock times are measured from.
+// is out of range. parent, when given, keeps the dialog above that window,
+// and the dialog opens centred over it while it is on the screen; otherwise
+// the dialog is centred on the screen. clock, when given, is the one typed
+// clock times are measured from.
 bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QString &caption,
                          const QString &userPresetFilename, const QString &defaultPresetFilename,
                          bool savingPresetsAllowed, QWidget *parent = nullptr,

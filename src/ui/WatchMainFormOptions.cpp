@@ -51,10 +51,17 @@ void TWatchMainForm::ApplyStayOnTop(bool onTop)
 {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible)
-        show(); // changing the flags hides a top-level window
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow *window = windowHandle()) {
+        // The live window only asks the window manager for the new state:
+        // QWidget::setWindowFlags would destroy and map it again, under a
+        // new id and wherever the window manager then puts it.
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
 }
 
 void TWatchMainForm::SelectDisplayColor(TDisplayColorKind kind)
