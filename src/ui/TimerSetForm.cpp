@@ -98,6 +98,9 @@ void TTimerSetForm::BuildControls()
     edDuration->setPlaceholderText(tr("25, 1:30, 1h 5m, until 14:30 ..."));
     edDuration->setToolTip(DurationSyntaxHelp());
     edDuration->setClearButtonEnabled(true);
+    // Screen readers name the field's clear button after its action.
+    if (auto *clear = edDuration->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(tr("Clear"));
     connect(edDuration, &QLineEdit::textEdited, this, &TTimerSetForm::DurationTextEdited);
     auto *durationLabel = new QLabel(tr("&Type a duration:"), valueGroup);
     durationLabel->setBuddy(edDuration);
