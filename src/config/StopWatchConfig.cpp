@@ -5,8 +5,11 @@
 #include "config/ResumeFile.h"
 #include "core/MessageText.h"
 #include "core/StopWatchSnapshot.h"
+#include "options/IniFile.h"
 #include "options/IniFileError.h"
 #include "options/RTTIError.h"
+#include "options/RTTIIniLoadEngine.h"
+#include "options/RTTIIniStoreEngine.h"
 #include "options/StopWatchOptions.h"
 
 #include <QCoreApplication>
@@ -87,6 +90,8 @@ void TStopWatchConfig::LoadSettings()
 {
     try {
         FOptions.LoadFromFile(EffectiveConfigFilename());
+        TRTTIIniLoadEngine().IniLoad(&FOptions.Alarm(), EffectiveConfigFilename(),
+                                     TAlarmOptions::SectionName());
     } catch (const Exception &error) {
         FOptions.Initialize();
         const QString message =
@@ -126,8 +131,20 @@ QString TStopWatchConfig::KeepUnreadableSettingsFile()
 
 void TStopWatchConfig::SaveSettings()
 {
-    if (CanWriteConfig() && !FKeepSettingsFile)
-        FOptions.SaveToFile(EffectiveConfigFilename());
+    if (!CanWriteConfig() || FKeepSettingsFile)
+        return;
+    // One replacement of the file: the options' sections, then the alarm's.
+    TIniFile iniFile(EffectiveConfigFilename());
+    iniFile.BeginUpdate();
+    try {
+        TRTTIIniStoreEngine engine;
+        engine.IniStore(&FOptions, &iniFile, TStopWatchOptions::SectionName());
+        engine.IniStore(&FOptions.Alarm(), &iniFile, TAlarmOptions::SectionName());
+    } catch (...) {
+        iniFile.CancelUpdate();
+        throw;
+    }
+    iniFile.EndUpdate();
 }
 
 QString TStopWatchConfig::AutoResumeFilename() const

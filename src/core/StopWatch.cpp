@@ -66,8 +66,14 @@ void TStopWatch::Resume()
 
 void TStopWatch::Stop()
 {
+    StopFor(srCommand);
+}
+
+void TStopWatch::StopFor(TStopReason reason)
+{
     if (!CanStop())
         return;
+    FStopReason = reason;
     FStopTime = FClock.Now();
     SetState(wsIdle);
     DoStopped();
@@ -106,8 +112,9 @@ void TStopWatch::TimerEvent()
     if (FState == wsRunning) {
         CountElapsed();
         quint32 idle = 0;
-        if (FState == wsRunning && FSettings.GetSuspendOnIdle() && GetIdleMilliseconds(idle) &&
-            idle >= FSettings.GetSuspendOnIdleTimeout() * 1000u) {
+        if (FState == wsRunning && FSettings.GetSuspendOnIdle() &&
+            (FMode == tmCountUp || FSettings.GetSuspendCountDownOnIdle()) &&
+            GetIdleMilliseconds(idle) && idle >= FSettings.GetSuspendOnIdleTimeout() * 1000u) {
             if (FSettings.GetSuspendOnIdleAutoResume())
                 Suspend();
             else
@@ -172,7 +179,7 @@ void TStopWatch::CountElapsed()
     FLastTick = nextLastTick;
     DoTimeCounterChange();
     if (FMode == tmCountDown && FCurValue.GetValueInSeconds() == 0)
-        Stop();
+        StopFor(srReachedZero);
 }
 
 bool TStopWatch::GetIdleMilliseconds(quint32 &idle) const

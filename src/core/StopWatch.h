@@ -29,6 +29,13 @@ class TStopWatchSnapshot;
 class TStopWatch
 {
 public:
+    // Why the last count ended.
+    enum TStopReason
+    {
+        srCommand,     // Stop was called (a user, a program, the close)
+        srReachedZero, // a count-down reached zero by itself
+    };
+
     // A callback that receives the stopwatch that fires it. Callbacks run
     // synchronously inside the call that fires them; an empty one is
     // skipped.
@@ -90,6 +97,8 @@ public:
     TWatchState GetState() const { return FState; }
     TDateTime GetStartTime() const { return FStartTime; }
     TDateTime GetStopTime() const { return FStopTime; }
+    // Set before OnStopped is called; kept until the next stop.
+    TStopReason GetStopReason() const { return FStopReason; }
 
     // After every change of state, except by Reset.
     const TNotifyEvent &GetOnStateChange() const { return FOnStateChange; }
@@ -103,6 +112,7 @@ public:
     void SetOnStopped(TNotifyEvent value) { FOnStopped = std::move(value); }
 
 private:
+    void StopFor(TStopReason reason);
     void SetState(TWatchState value);
     void DoStateChange();
     void DoTimeCounterChange();
@@ -127,4 +137,5 @@ private:
     TNotifyEvent FOnTimeCounterChange;
     TStopWatchMode FMode = tmCountUp;
     TNotifyEvent FOnStopped;
+    TStopReason FStopReason = srCommand;
 };

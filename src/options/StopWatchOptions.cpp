@@ -128,6 +128,7 @@ void TStopWatchOptions::Initialize()
     FSuspendOnIdleTimeout = 60;
     FTimerMode = tmCountUp;
     FUseHotkeys = true;
+    FAlarm.Initialize();
     InitializeFontAndColor();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Persistent.h"
 #include "core/StopWatchSettings.h"
 #include "core/StopWatchTypes.h"
+#include "options/AlarmOptions.h"
 #include "options/Color.h"
 #include "options/Font.h"
 #include "options/ModifierKeys.h"
@@ -14,7 +15,8 @@
 // only: changing an option notifies nobody, and whoever changes it applies
 // its effect. All options are persistent properties, stored in the options
 // file by the property INI engine (section "VaziVazor", the two fonts in
-// sections of their own).
+// sections of their own). The alarm's options are held here too but
+// stored apart, in a section of their own (see TAlarmOptions).
 class TStopWatchOptions : public TPersistent, public IStopWatchSettings
 {
 public:
@@ -25,7 +27,8 @@ public:
     QString ClassName() const override { return QStringLiteral("TStopWatchOptions"); }
     const TPropertyTable *PropertyTable() const override;
 
-    // Every option to its default, then InitializeFontAndColor.
+    // Every option (the alarm's too) to its default, then
+    // InitializeFontAndColor.
     void Initialize();
 
     // The label font to Verdana 32 pt bold in the colour 0x00956500 (its
@@ -119,6 +122,10 @@ public:
     bool GetUseHotkeys() const { return FUseHotkeys; }
     void SetUseHotkeys(bool value) { FUseHotkeys = value; }
 
+    TAlarmOptions &Alarm() { return FAlarm; }
+    const TAlarmOptions &Alarm() const { return FAlarm; }
+    bool GetSuspendCountDownOnIdle() const override { return !FAlarm.GetCountDownWhileAway(); }
+
 private:
     bool FAlwaysOnTop;
     bool FAutoTransparency;
@@ -150,4 +157,5 @@ private:
     bool FPromptToStop;
     qint32 FMaxSkippedTimerEvents;
     bool FUseHotkeys;
+    TAlarmOptions FAlarm;
 };

@@ -411,3 +411,44 @@ TEST_F(StopWatchConfigTest, AResumeFileThatCannotBeWrittenRaises)
 }
 
 } // namespace
+
+TEST_F(StopWatchConfigTest, AlarmSectionFollowsTheOptionsSectionsAndReadsBack)
+{
+    const auto config = Make();
+    config->SaveConfig();
+    // The options' own sections, exactly as the options alone write them.
+    const QString alone = ConfigDir() + QStringLiteral("alone.ini");
+    options.SaveToFile(alone);
+    QFile aloneFile(alone);
+    ASSERT_TRUE(aloneFile.open(QIODevice::ReadOnly));
+    const QByteArray optionsText = aloneFile.readAll();
+
+    QFile saved(config->EffectiveConfigFilename());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), optionsText + "\r\n[Alarm]\r\nBringToFront=False\r\n"
+                                             "CountDownWhileAway=False\r\nPlaySound=True\r\n"
+                                             "RepeatSound=False\r\nSoundFile=\r\n"
+                                             "WarnBeforeEnd=False\r\nWarningSeconds=60\r\n"
+                                             "WarningSound=False\r\n");
+
+    options.Alarm().SetSoundFile(QStringLiteral("/home/me/bell.ogg"));
+    options.Alarm().SetWarningSeconds(90);
+    options.Alarm().SetCountDownWhileAway(true);
+    config->SaveConfig();
+    options.Initialize();
+    Make()->LoadConfig();
+    EXPECT_EQ(options.Alarm().GetSoundFile(), QStringLiteral("/home/me/bell.ogg"));
+    EXPECT_EQ(options.Alarm().GetWarningSeconds(), 90u);
+    EXPECT_FALSE(options.GetSuspendCountDownOnIdle());
+}
+
+TEST_F(StopWatchConfigTest, MissingAlarmKeysKeepTheirDefaults)
+{
+    TTestHome::WriteFile(ConfigDir() + QStringLiteral("vazivazor-config.ini"),
+                         "[VaziVazor]\r\nAlwaysOnTop=True\r\n\r\n[Alarm]\r\nRepeatSound=True\r\n");
+    Make()->LoadConfig();
+    EXPECT_TRUE(options.GetAlwaysOnTop());
+    EXPECT_TRUE(options.Alarm().GetRepeatSound());
+    EXPECT_TRUE(options.Alarm().GetPlaySound());
+    EXPECT_EQ(options.Alarm().GetWarningSeconds(), TAlarmOptions::DefaultWarningSeconds);
+}

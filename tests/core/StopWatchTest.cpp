@@ -561,3 +561,33 @@ TEST_F(StopWatchTest, HandlersMayCommandTheStopWatch)
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(watch.GetOnStopped());
 }
+
+TEST_F(StopWatchTest, StopReasonTellsACountDownReachingZeroFromAStop)
+{
+    std::vector<TStopWatch::TStopReason> reasons;
+    watch.SetOnStopped([&](TStopWatch &sender) { reasons.push_back(sender.GetStopReason()); });
+    StartFrom(2, tmCountDown);
+    Run(2000);
+    StartFrom(5, tmCountDown);
+    watch.Stop();
+    watch.Start();
+    watch.Stop();
+    EXPECT_EQ(reasons,
+              (std::vector<TStopWatch::TStopReason>{TStopWatch::srReachedZero,
+                                                    TStopWatch::srCommand, TStopWatch::srCommand}));
+}
+
+TEST_F(StopWatchTest, CountDownsCanKeepRunningWhileTheUserIsAway)
+{
+    settings.SuspendOnIdleTimeout = 5;
+    settings.SuspendCountDownOnIdle = false;
+    StartFrom(600, tmCountDown);
+    Run(60000, 250, false);
+    EXPECT_EQ(watch.GetState(), wsRunning);
+    EXPECT_EQ(watch.GetValueAsSeconds(), 540u);
+
+    watch.Stop();
+    watch.Start(); // a count-up is still suspended
+    Run(6000, 250, false);
+    EXPECT_EQ(watch.GetState(), wsSuspended);
+}
