@@ -16,6 +16,9 @@ packages=(
   xclip
   # time zones: typed clock times are tested across a daylight-saving change
   tzdata
+  # the alarm: its sound (libcanberra, the freedesktop sound theme) and the
+  # tests' notification daemon, ALSA file sink and audio statistics
+  libcanberra-dev sound-theme-freedesktop dunst libnotify-bin alsa-utils sox
   # headless Wayland compositor for the Wayland end-to-end test
   weston
   # Wayland idle protocols (XML, scanner, client library)

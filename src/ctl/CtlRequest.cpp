@@ -29,9 +29,11 @@ constexpr std::array Verbs{
     TVerb{"add", TCtlAction::Command, rcAdjust},
     TVerb{"sub", TCtlAction::Command, rcAdjust},
     TVerb{"lap", TCtlAction::Command, rcLap},
+    TVerb{"dismiss", TCtlAction::Command, rcDismissAlarm},
     TVerb{"direction", TCtlAction::Query, rqDirection}, // with an argument: a command
     TVerb{"state", TCtlAction::Query, rqState},
     TVerb{"value", TCtlAction::Query, rqValue},
+    TVerb{"alarm", TCtlAction::Query, rqAlarm},
     TVerb{"list", TCtlAction::List, 0},
 };
 
@@ -195,10 +197,12 @@ QString CtlUsage()
         "  sub DURATION        take time from it (a count-down taken to zero ends)\n"
         "  lap                 record a lap of the running count-up\n"
         "  direction up|down   select the direction of the next count (idle only)\n"
+        "  dismiss             silence the alarm of a count-down that has ended\n"
         "  exit                close the program\n"
         "  state               print the state: idle, running, paused or suspended\n"
         "  value               print the value in seconds (time left when counting down)\n"
         "  direction           print the direction: up or down\n"
+        "  alarm               print whether the alarm rings: ringing or silent\n"
         "  list                print the running instances: PID, state and id\n"
         "\n"
         "Options:\n"

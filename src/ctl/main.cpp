@@ -76,6 +76,8 @@ QString QueryAnswerText(quint32 query, quint32 answer)
         return StateName(answer);
     case rqDirection:
         return DirectionName(answer);
+    case rqAlarm:
+        return answer != 0 ? QStringLiteral("ringing") : QStringLiteral("silent");
     default:
         return QString::number(answer);
     }

@@ -1,6 +1,8 @@
 #include "platform/PlatformFactory.h"
 
 #include "platform/BackendChoice.h"
+#include "platform/CanberraAlertSound.h"
+#include "platform/DBusNotifier.h"
 #include "platform/DBusRemoteControl.h"
 #include "platform/ExtIdleNotifyLastInputSource.h"
 #include "platform/KGlobalAccelHotkeys.h"
@@ -8,6 +10,7 @@
 #include "platform/MutterIdleLastInputSource.h"
 #include "platform/NullGlobalHotkeys.h"
 #include "platform/NullLastInputSource.h"
+#include "platform/NullNotifier.h"
 #include "platform/NullRemoteControl.h"
 #include "platform/X11GlobalHotkeys.h"
 #include "platform/X11LastInputSource.h"
@@ -186,4 +189,27 @@ void LogTrayChoice(bool trayAvailable)
                                                     : NotX11Reason());
     choice.Choose(QStringLiteral("none"),
                   QStringLiteral("minimising leaves an ordinary minimised window"));
+}
+
+std::unique_ptr<IAlertSound> CreateAlertSound()
+{
+    TBackendChoice(QStringLiteral("alarm sound"))
+        .Choose(QStringLiteral("libcanberra"),
+                QStringLiteral("its sound driver loads at the first alarm"));
+    return std::make_unique<CanberraAlertSound>();
+}
+
+std::unique_ptr<INotifier> CreateNotifier()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const TBackendChoice choice(QStringLiteral("notifications"));
+    if (bus.isConnected()) {
+        choice.Choose(QStringLiteral("org.freedesktop.Notifications"),
+                      QStringLiteral("tray balloons when no service answers"));
+        return std::make_unique<DBusNotifier>(bus, QStringLiteral("com.mirrowen.VaziVazor"));
+    }
+    choice.PassOver(QStringLiteral("org.freedesktop.Notifications"),
+                    QStringLiteral("no session bus"));
+    choice.Choose(QStringLiteral("tray balloons"));
+    return std::make_unique<NullNotifier>();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/IAlertSound.h"
 #include "platform/IGlobalHotkeys.h"
 #include "platform/ILastInputSource.h"
+#include "platform/INotifier.h"
 #include "platform/IRemoteControl.h"
 
 #include <functional>
@@ -34,3 +36,11 @@ std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys();
 // The remote control on the session bus for target, which must outlive it;
 // an inactive one when there is no session bus or the names are taken.
 std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target);
+
+// The alarm sound through libcanberra (which loads its sound driver at the
+// first sound).
+std::unique_ptr<IAlertSound> CreateAlertSound();
+
+// Desktop notifications on the session bus; without a bus, a notifier that
+// reports every notice unavailable.
+std::unique_ptr<INotifier> CreateNotifier();

@@ -27,6 +27,7 @@ enum TRemoteCommand : quint32
     rcToggle = 6,       // idle: start; running or suspended: pause; paused: resume
     rcStartFrom = 7,    // argument: the initial value in seconds
     rcSetDirection = 8, // argument: rdUp or rdDown; only while idle
+    rcDismissAlarm = 9, // silence the alarm of an ended count-down
     rcAdjust = 10,      // argument: signed seconds to add (negative: take), the
                         // 32 bits read as a two's-complement int32; a running,
                         // paused or suspended count only; an error reply when
@@ -40,6 +41,7 @@ enum TRemoteQuery : quint32
     rqState = 1,     // TRemoteState
     rqValue = 2,     // the value in seconds (the count, or the time left)
     rqDirection = 3, // TRemoteDirection
+    rqAlarm = 4,     // 1 while the alarm of an ended count-down rings, else 0
 };
 
 enum TRemoteState : quint32
@@ -63,13 +65,12 @@ inline constexpr quint32 AnswerNoQuery = 0;
 
 constexpr bool IsKnownCommand(quint32 command)
 {
-    return (command >= rcStart && command <= rcSetDirection) || command == rcAdjust ||
-           command == rcLap;
+    return command >= rcStart && command <= rcLap;
 }
 
 constexpr bool IsKnownQuery(quint32 query)
 {
-    return query >= rqState && query <= rqDirection;
+    return query >= rqState && query <= rqAlarm;
 }
 
 } // namespace RemoteProtocol

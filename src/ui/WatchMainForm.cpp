@@ -1,5 +1,6 @@
 #include "ui/WatchMainForm.h"
 
+#include "config/StopWatchConfig.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "core/Exceptions.h"
@@ -7,6 +8,7 @@
 #include "options/StopWatchOptions.h"
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
+#include "ui/AlertController.h"
 #include "ui/ErrorBox.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
@@ -35,9 +37,11 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
     : QMainWindow(parent), FOptions(options), FConfig(config), FClock(clock)
 {
     setWindowIcon(ApplicationIcon());
+    FAlert = new TAlertController(FOptions.Alarm(), FClock, this);
     CreateControls();
     CreateActions();
     CreateMenus();
+    WireAlert();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -49,6 +53,28 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
 TWatchMainForm::~TWatchMainForm()
 {
     FormDestroy();
+}
+
+// The alarm hears the engine's events (see the handlers below) and every
+// timer command, and asks the window for what only the window can do.
+void TWatchMainForm::WireAlert()
+{
+    FAlert->SetInstanceName(FConfig.ForceInstanceID());
+    FAlert->DismissOnTrigger({aStart, aPause, aResume, aStop, aStartFromLastValue,
+                              aStartFromPresetValue, aModeUp, aModeDown, aClearReadout});
+    connect(FTrayIcon, &TTrayIconController::Clicked, FAlert, &TAlertController::Dismiss);
+    connect(FAlert, &TAlertController::RestoreRequested, this, &TWatchMainForm::RestoreApplication);
+    connect(FAlert, &TAlertController::RestartRequested, this, [this](quint32 seconds) {
+        RunGuarded([this, seconds] {
+            SetTimerMode(tmCountDown);
+            StopWatchStartFrom(seconds);
+        });
+    });
+    connect(FAlert, &TAlertController::StoppedBalloonWanted, this, [this] {
+        if (FStopWatch && FStopWatch->GetState() == wsIdle)
+            ShowStoppedBalloon(*FStopWatch);
+    });
+    connect(FAlert, &TAlertController::BalloonWanted, this, &TWatchMainForm::ShowBalloon);
 }
 
 void TWatchMainForm::FormCreate()
@@ -151,6 +177,7 @@ TTickNeed TWatchMainForm::NextTickNeed(bool idleWatchable) const
 void TWatchMainForm::StopWatchCounterChanged(TStopWatch &sender)
 {
     UpdateTimeDisplay(sender);
+    FAlert->CountChanged(sender);
 }
 
 void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
@@ -158,13 +185,17 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
     UpdateStateDisplay(sender);
     if (MainTimer)
         MainTimer->Reschedule();
+    FAlert->StateChanged(sender);
 }
 
+// A ringing alarm's notification takes the place of the stop balloon; the
+// balloon comes when there is no notification service.
 void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
 {
     UpdateTimeDisplay(GetCurStopWatch());
     EraseResumeFile();
-    ShowStoppedBalloon(sender);
+    if (!FAlert->CountStopped(sender))
+        ShowStoppedBalloon(sender);
 }
 
 // --- Read-outs --------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 class IClock;
 class TActionButton;
+class TAlertController;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
@@ -180,6 +181,7 @@ public:
     bool BalloonShowing() const { return FBalloonShowing; }
     quint32 BalloonShowTime() const { return FBalloonShowTime; }
     TTrayIconController &TrayIcon() const { return *FTrayIcon; }
+    TAlertController &Alert() const { return *FAlert; }
     // Runs the enabling rules of the actions now.
     void UpdateActions();
 
@@ -205,6 +207,7 @@ private:
     QAction *NewCheckAction(const char *name, const QString &caption);
     void BindAction(QAction *action, void (TWatchMainForm::*handler)());
     void CreateMenus();
+    void WireAlert();
     void FormCreate();
     void FormDestroy();
 
@@ -335,6 +338,7 @@ private:
     TTickScheduler *MainTimer = nullptr;
     TTrayIconController *FTrayIcon = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
+    TAlertController *FAlert = nullptr; // the alarm of an ended count-down
 
     // Actions
     QAction *aStart = nullptr;

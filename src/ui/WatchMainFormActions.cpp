@@ -5,6 +5,7 @@
 #include "ui/AboutInfo.h"
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
+#include "ui/AlertController.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
@@ -196,6 +197,7 @@ void TWatchMainForm::CreateMenus()
     pausedMenu->addActions({aOptBlinkWhenPaused, aOptDimWhenPaused});
     menuOptions->addSeparator();
     menuOptions->addActions({aOptSuspendOnIdle, aOptMinimizeOnStart, aOptOnStartupResumeLast});
+    menuOptions->addMenu(FAlert->CreateOptionsMenu(this));
     menuOptions->addSeparator();
     QMenu *fontsMenu = menuOptions->addMenu(QStringLiteral("&Fonts and Colors"));
     fontsMenu->setObjectName(QStringLiteral("menuFontsAndColors"));

@@ -5,6 +5,7 @@
 #include "platform/PlatformFactory.h"
 #include "platform/RemoteAnswers.h"
 #include "platform/RemoteProtocol.h"
+#include "ui/AlertController.h"
 #include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
@@ -32,6 +33,7 @@ bool MinimizesToTray(const TStopWatchOptions &options)
 void TWatchMainForm::ConnectDesktop()
 {
     UseGlobalHotkeys(CreateGlobalHotkeys());
+    FAlert->UseDesktop(CreateAlertSound(), CreateNotifier());
     FRemote = CreateRemoteControl(*this);
 }
 
@@ -55,7 +57,8 @@ void TWatchMainForm::UseGlobalHotkeys(std::unique_ptr<IGlobalHotkeys> hotkeys)
 void TWatchMainForm::Command(quint32 command, quint32 argument)
 {
     if (!FStopWatch)
-        return; // the window is being taken down
+        return;        // the window is being taken down
+    FAlert->Dismiss(); // every command does, rcDismissAlarm only that
     if (command == rcAdjust) {
         // A refusal (past the day limit) goes back to the caller.
         StopWatchAdjust(static_cast<qint32>(argument));
@@ -117,6 +120,8 @@ quint32 TWatchMainForm::Query(quint32 query)
         return watch.GetValueAsSeconds();
     case rqDirection:
         return RemoteDirectionAnswer(watch.GetState() != wsIdle ? watch.GetMode() : GetTimerMode());
+    case rqAlarm:
+        return FAlert->Ringing() ? 1 : 0;
     default:
         return AnswerNoQuery;
     }
@@ -166,6 +171,7 @@ void TWatchMainForm::HotkeyPressed(int id)
 {
     if (id == 0)
         return;
+    FAlert->Dismiss();
     if (id == FHotkeyActivate)
         RestoreApplication();
     else if (id == FHotkeyPauseResume)

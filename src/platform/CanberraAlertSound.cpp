@@ -1,0 +1,138 @@
+#include "platform/CanberraAlertSound.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <canberra.h>
+
+namespace {
+
+// The one sound of the program; a new one replaces it.
+constexpr uint32_t SoundId = 1;
+
+QString CanberraError(int error)
+{
+    return QString::fromUtf8(ca_strerror(error));
+}
+
+} // namespace
+
+// What libcanberra's thread hands back at the end of a sound. It is made on
+// the GUI thread and read there only; the other thread just posts it.
+struct CanberraAlertSound::TPlayTicket
+{
+    QPointer<CanberraAlertSound> Owner;
+    quint64 Generation;
+};
+
+CanberraAlertSound::CanberraAlertSound() = default;
+
+CanberraAlertSound::~CanberraAlertSound()
+{
+    if (FContext)
+        ca_context_destroy(FContext); // cuts off what plays
+}
+
+bool CanberraAlertSound::EnsureContext()
+{
+    if (FContext)
+        return true;
+    if (FContextFailed)
+        return false;
+    int error = ca_context_create(&FContext);
+    if (error == CA_SUCCESS)
+        error = ca_context_change_props(FContext, CA_PROP_APPLICATION_NAME, "VaziVazor",
+                                        CA_PROP_APPLICATION_ID, "com.mirrowen.VaziVazor",
+                                        CA_PROP_APPLICATION_ICON_NAME, "com.mirrowen.VaziVazor",
+                                        nullptr);
+    if (error == CA_SUCCESS)
+        error = ca_context_open(FContext);
+    if (error != CA_SUCCESS) {
+        FReporter.Report(QStringLiteral("context"),
+                         QStringLiteral("no alarm sound: %1").arg(CanberraError(error)));
+        if (FContext)
+            ca_context_destroy(FContext);
+        FContext = nullptr;
+        FContextFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void CanberraAlertSound::Play(const QString &soundFile)
+{
+    if (!EnsureContext())
+        return;
+    Stop();
+    if (!soundFile.isEmpty()) {
+        // A folder is refused before libcanberra tries to read it.
+        const int error = QFileInfo(soundFile).isDir()
+                              ? CA_ERROR_NOTFOUND
+                              : PlayOne(CA_PROP_MEDIA_FILENAME, QFile::encodeName(soundFile));
+        if (error == CA_SUCCESS)
+            return;
+        FReporter.Report(QStringLiteral("file:") + soundFile,
+                         QStringLiteral("cannot play the alarm sound \"%1\" (%2); playing the "
+                                        "theme's sound instead")
+                             .arg(soundFile, CanberraError(error)));
+    }
+    int error = PlayOne(CA_PROP_EVENT_ID, ThemeEvent);
+    if (error == CA_ERROR_NOTFOUND)
+        error = PlayOne(CA_PROP_EVENT_ID, FallbackThemeEvent);
+    if (error != CA_SUCCESS)
+        FReporter.Report(QStringLiteral("theme:%1").arg(error),
+                         QStringLiteral("cannot play the alarm sound of the sound theme (%1)")
+                             .arg(CanberraError(error)));
+}
+
+int CanberraAlertSound::PlayOne(const char *property, const QByteArray &value)
+{
+    ca_proplist *properties = nullptr;
+    if (ca_proplist_create(&properties) != CA_SUCCESS)
+        return CA_ERROR_OOM;
+    ca_proplist_sets(properties, property, value.constData());
+    ca_proplist_sets(properties, CA_PROP_EVENT_DESCRIPTION, "Time is up");
+    ca_proplist_sets(properties, CA_PROP_MEDIA_ROLE, "event");
+
+    auto *ticket = new TPlayTicket{this, ++FGeneration};
+    const int error = ca_context_play_full(
+        FContext, SoundId, properties,
+        [](ca_context *, uint32_t, int result, void *data) {
+            // libcanberra's own thread: hand over to the GUI thread.
+            auto *done = static_cast<TPlayTicket *>(data);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [done, result] {
+                    if (done->Owner)
+                        done->Owner->PlayDone(done->Generation, result);
+                    delete done;
+                },
+                Qt::QueuedConnection);
+        },
+        ticket);
+    ca_proplist_destroy(properties);
+    if (error != CA_SUCCESS)
+        delete ticket; // the callback comes only for a sound that started
+    return error;
+}
+
+void CanberraAlertSound::PlayDone(quint64 generation, int error)
+{
+    if (generation != FGeneration)
+        return; // a sound cut off by a newer one
+    if (error == CA_SUCCESS)
+        emit Finished();
+    else if (error != CA_ERROR_CANCELED)
+        FReporter.Report(
+            QStringLiteral("playing:%1").arg(error),
+            QStringLiteral("the alarm sound stopped early (%1)").arg(CanberraError(error)));
+}
+
+void CanberraAlertSound::Stop()
+{
+    if (FContext) {
+        ++FGeneration;
+        ca_context_cancel(FContext, SoundId);
+    }
+}

@@ -1,0 +1,283 @@
+#include "ui/AlertController.h"
+
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "core/StopWatch.h"
+#include "core/TimeValue.h"
+#include "options/AlarmOptions.h"
+#include "platform/NullAlertSound.h"
+#include "platform/NullNotifier.h"
+#include "ui/AlarmSettingsDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+QString ValueText(quint32 seconds)
+{
+    TTimeValue value;
+    value.SetValueInSeconds(seconds);
+    return value.GetValueAsText();
+}
+
+// m:ss, or h:mm:ss from an hour on.
+QString ShortDuration(quint32 seconds)
+{
+    const QLatin1Char zero('0');
+    if (seconds < 3600)
+        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
+}
+
+QString ClockText(TDateTime when)
+{
+    return QLocale::system().toString(DateTimeToQDateTime(when).time(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+TAlertController::TAlertController(TAlarmOptions &options, const IClock &clock, QWidget *window)
+    : QObject(window), FOptions(options), FClock(clock), FWindow(window)
+{
+    UseDesktop(std::make_unique<NullAlertSound>(), std::make_unique<NullNotifier>());
+}
+
+TAlertController::~TAlertController()
+{
+    Dismiss();
+    if (FWarningShown)
+        FNotifier->Withdraw();
+}
+
+void TAlertController::UseDesktop(std::unique_ptr<IAlertSound> sound,
+                                  std::unique_ptr<INotifier> notifier)
+{
+    Dismiss();
+    FSound = std::move(sound);
+    FNotifier = std::move(notifier);
+    connect(FSound.get(), &IAlertSound::Finished, this, &TAlertController::SoundFinished);
+    connect(FNotifier.get(), &INotifier::ActionInvoked, this, &TAlertController::NotifierAction);
+    connect(FNotifier.get(), &INotifier::ClosedByUser, this, &TAlertController::Dismiss);
+    connect(FNotifier.get(), &INotifier::Unavailable, this, &TAlertController::NotifierUnavailable);
+}
+
+// --- Engine events ------------------------------------------------------------
+
+void TAlertController::StateChanged(const TStopWatch &watch)
+{
+    const TWatchState state = watch.GetState();
+    if (FLastState == wsIdle && state != wsIdle) {
+        // A new count: whatever the last one left on the desktop goes.
+        Dismiss();
+        if (FWarningShown)
+            FNotifier->Withdraw();
+        FWarningShown = false;
+        FWarned = false;
+        FStartValue = watch.GetValueAsSeconds();
+    }
+    FLastState = state;
+}
+
+void TAlertController::CountChanged(const TStopWatch &watch)
+{
+    if (!FOptions.GetWarnBeforeEnd() || FWarned || watch.GetMode() != tmCountDown ||
+        watch.GetState() != wsRunning)
+        return;
+    const quint32 left = watch.GetValueAsSeconds();
+    // A count-down shorter than the warning time gets no warning.
+    if (left > 0 && left <= FOptions.GetWarningSeconds() &&
+        FStartValue > FOptions.GetWarningSeconds())
+        Warn(watch);
+}
+
+bool TAlertController::CountStopped(const TStopWatch &watch)
+{
+    FLastState = watch.GetState();
+    if (watch.GetStopReason() != TStopWatch::srReachedZero || watch.GetMode() != tmCountDown) {
+        if (FWarningShown)
+            FNotifier->Withdraw();
+        FWarningShown = false;
+        return false;
+    }
+    Ring(watch);
+    return true;
+}
+
+// --- Ringing ------------------------------------------------------------------
+
+void TAlertController::Ring(const TStopWatch &watch)
+{
+    FRinging = true;
+    FWarningShown = false; // the alarm's notice replaces the warning
+    FRingStartTick = FClock.TickCount();
+    qApp->installEventFilter(this);
+
+    if (FOptions.GetPlaySound())
+        PlaySound();
+    INotifier::TNotice notice;
+    notice.Summary =
+        FInstanceName.isEmpty() ? tr("Time is up") : tr("%1: time is up").arg(FInstanceName);
+    notice.Body = tr("Counted down from %1, ended at %2.")
+                      .arg(ValueText(FStartValue), ClockText(watch.GetStopTime()));
+    notice.Urgent = true;
+    notice.Actions = {QString::fromLatin1(RestartAction), tr("Restart"),
+                      QString::fromLatin1(DismissAction), tr("Dismiss")};
+    FNotifier->Show(notice);
+
+    if (FWindow) {
+        QApplication::alert(FWindow); // the urgency hint, until the window is active
+        if (FOptions.GetBringToFront())
+            emit RestoreRequested();
+    }
+}
+
+void TAlertController::Warn(const TStopWatch &watch)
+{
+    FWarned = true;
+    const quint32 left = watch.GetValueAsSeconds();
+    const QString leftText = ShortDuration(left);
+    FWarningTitle = FInstanceName.isEmpty() ? tr("%1 left").arg(leftText)
+                                            : tr("%1: %2 left").arg(FInstanceName, leftText);
+    FWarningText = tr("The count-down from %1 ends at %2.")
+                       .arg(ValueText(FStartValue), ClockText(FClock.Now() + left / 86400.0));
+    FWarningShown = true;
+    if (FOptions.GetWarningSound())
+        PlaySound();
+    FNotifier->Show({FWarningTitle, FWarningText, false, {}});
+}
+
+void TAlertController::PlaySound()
+{
+    FSound->Play(FOptions.GetSoundFile());
+}
+
+void TAlertController::SoundFinished()
+{
+    if (!FRinging || !FOptions.GetRepeatSound() ||
+        FClock.TickCount() - FRingStartTick >= RepeatLimitMs)
+        return;
+    if (!FRepeatTimer) {
+        FRepeatTimer = new QTimer(this);
+        FRepeatTimer->setObjectName(QStringLiteral("AlarmRepeatTimer"));
+        FRepeatTimer->setSingleShot(true);
+        connect(FRepeatTimer, &QTimer::timeout, this, [this] {
+            if (FRinging)
+                PlaySound();
+        });
+    }
+    FRepeatTimer->start(RepeatPauseMs);
+}
+
+void TAlertController::Dismiss()
+{
+    if (!FRinging)
+        return;
+    FRinging = false;
+    qApp->removeEventFilter(this);
+    if (FRepeatTimer)
+        FRepeatTimer->stop();
+    FSound->Stop();
+    FNotifier->Withdraw();
+}
+
+void TAlertController::DismissOnTrigger(std::initializer_list<QAction *> actions)
+{
+    for (QAction *action : actions)
+        connect(action, &QAction::triggered, this, &TAlertController::Dismiss);
+}
+
+// --- The notifier's answers -----------------------------------------------------
+
+void TAlertController::NotifierAction(const QString &key)
+{
+    const bool ringing = FRinging;
+    Dismiss();
+    if (key == QLatin1String(RestartAction) && ringing && FStartValue > 0)
+        emit RestartRequested(FStartValue);
+    else if (key == QLatin1String(INotifier::DefaultAction))
+        emit RestoreRequested();
+}
+
+void TAlertController::NotifierUnavailable()
+{
+    if (FRinging)
+        emit StoppedBalloonWanted();
+    else if (FWarningShown)
+        emit BalloonWanted(FWarningTitle, FWarningText);
+    FWarningShown = false;
+}
+
+// A click or a key anywhere in the window dismisses the alarm (and then
+// does what it does).
+bool TAlertController::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (FRinging && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && FWindow && widget->window() == FWindow)
+            Dismiss();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// --- Options --------------------------------------------------------------------
+
+QMenu *TAlertController::CreateOptionsMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(tr("&Alarm"), parent);
+    menu->setObjectName(QStringLiteral("menuAlarm"));
+    struct TToggle
+    {
+        const char *Name;
+        QString Caption;
+        bool (TAlarmOptions::*Get)() const;
+        void (TAlarmOptions::*Set)(bool);
+    };
+    const TToggle toggles[] = {
+        {"aOptAlarmSound", tr("&Play a Sound"), &TAlarmOptions::GetPlaySound,
+         &TAlarmOptions::SetPlaySound},
+        {"aOptAlarmRepeat", tr("&Repeat the Sound Until Dismissed"), &TAlarmOptions::GetRepeatSound,
+         &TAlarmOptions::SetRepeatSound},
+        {"aOptAlarmToFront", tr("Bring the Window to the &Front"), &TAlarmOptions::GetBringToFront,
+         &TAlarmOptions::SetBringToFront},
+        {"aOptAlarmWarn", tr("&Warn Before the End"), &TAlarmOptions::GetWarnBeforeEnd,
+         &TAlarmOptions::SetWarnBeforeEnd},
+        {"aOptCountDownWhileAway", tr("&Count Down While I Am Away"),
+         &TAlarmOptions::GetCountDownWhileAway, &TAlarmOptions::SetCountDownWhileAway},
+    };
+    for (const TToggle &toggle : toggles) {
+        QAction *action = menu->addAction(toggle.Caption);
+        action->setObjectName(QString::fromLatin1(toggle.Name));
+        action->setCheckable(true);
+        const auto get = toggle.Get;
+        const auto set = toggle.Set;
+        action->setChecked((FOptions.*get)());
+        connect(action, &QAction::triggered, this, [this, action, get, set] {
+            (FOptions.*set)(!(FOptions.*get)());
+            action->setChecked((FOptions.*get)());
+        });
+        // The options may change behind the menu (loading, the dialog).
+        connect(menu, &QMenu::aboutToShow, action,
+                [this, action, get] { action->setChecked((FOptions.*get)()); });
+    }
+    menu->addSeparator();
+    QAction *settings = menu->addAction(tr("Alarm &Settings..."));
+    settings->setObjectName(QStringLiteral("aOptAlarmSettings"));
+    connect(settings, &QAction::triggered, this, [this, parent] { EditSettings(parent); });
+    return menu;
+}
+
+void TAlertController::EditSettings(QWidget *parent)
+{
+    TAlarmSettingsDialog dialog(FOptions, parent);
+    dialog.exec();
+}

@@ -1,0 +1,124 @@
+// The alarm sound through the real libcanberra and ALSA, whose default
+// device the test sends into a file (~/.asoundrc of a temporary HOME);
+// sox measures what was played.
+
+#include "platform/CanberraAlertSound.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const QString ThemeFolder = QStringLiteral("/usr/share/sounds/freedesktop/stereo/");
+
+bool WriteText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// The length in seconds of a sound file, as sox tells it; -1 when unknown.
+double SoundSeconds(const QString &path)
+{
+    QProcess sox;
+    sox.setProcessChannelMode(QProcess::MergedChannels);
+    sox.start(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
+    if (!sox.waitForFinished(20000))
+        return -1;
+    const auto match = QRegularExpression(QStringLiteral(R"(Length \(seconds\):\s*([0-9.]+))"))
+                           .match(QString::fromUtf8(sox.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+// Standard error goes into a file while the object lives.
+class TCapturedStderr
+{
+public:
+    explicit TCapturedStderr(const QString &path)
+    {
+        std::fflush(stderr);
+        FSaved = ::dup(STDERR_FILENO);
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~TCapturedStderr()
+    {
+        std::fflush(stderr);
+        ::dup2(FSaved, STDERR_FILENO);
+        ::close(FSaved);
+    }
+
+private:
+    int FSaved;
+};
+
+} // namespace
+
+TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause)
+{
+    ASSERT_TRUE(QFile::exists(ThemeFolder + QStringLiteral("alarm-clock-elapsed.oga")))
+        << "the freedesktop sound theme is missing";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString output = home.filePath(QStringLiteral("played.wav"));
+    ASSERT_TRUE(WriteText(home.filePath(QStringLiteral(".asoundrc")),
+                          "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" +
+                              output.toUtf8() + "\"\n  format \"wav\"\n}\n"));
+    const QString garbage = home.filePath(QStringLiteral("garbage.ogg"));
+    ASSERT_TRUE(WriteText(garbage, QByteArray(4096, 'x')));
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("CANBERRA_DRIVER", "alsa");
+
+    const double themeSeconds =
+        SoundSeconds(ThemeFolder + QStringLiteral("alarm-clock-elapsed.oga"));
+    const double ownSeconds = SoundSeconds(ThemeFolder + QStringLiteral("complete.oga"));
+    ASSERT_GT(themeSeconds, ownSeconds + 1);
+    const struct
+    {
+        const char *Name;
+        QString File;
+        double Seconds;
+    } rows[] = {
+        {"theme", QString(), themeSeconds},
+        {"own file", ThemeFolder + QStringLiteral("complete.oga"), ownSeconds},
+        {"folder", home.path(), themeSeconds},
+        {"garbage", garbage, themeSeconds},
+        {"garbage again", garbage, themeSeconds},
+        {"missing", home.filePath(QStringLiteral("gone.ogg")), themeSeconds},
+    };
+
+    const QString errors = home.filePath(QStringLiteral("stderr.txt"));
+    {
+        const TCapturedStderr captured(errors);
+        CanberraAlertSound sound;
+        QSignalSpy finished(&sound, &IAlertSound::Finished);
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.Name);
+            QFile::remove(output);
+            sound.Play(row.File);
+            ASSERT_TRUE(finished.wait(30000)) << "the sound did not end";
+            EXPECT_NEAR(SoundSeconds(output), row.Seconds, 0.2);
+        }
+        // Cut off, a sound reports no end.
+        finished.clear();
+        sound.Play(QString());
+        sound.Stop();
+        EXPECT_FALSE(finished.wait(500));
+    }
+    QFile file(errors);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(home.path()));
+    EXPECT_TRUE(lines[1].contains(garbage));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("gone.ogg")));
+}
