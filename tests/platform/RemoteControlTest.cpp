@@ -108,9 +108,9 @@ TEST_F(RemoteControlTest, TheInstanceNameReachesTheSameTimer)
 
 TEST_F(RemoteControlTest, UnknownNumbersDoNothingAndAnswerZero)
 {
-    for (const quint32 command : {0u, 9u, 999u, 0x7FFFFFFFu, 0xFFFFFFFFu})
+    for (const quint32 command : {0u, 99u, 999u, 0x7FFFFFFFu, 0xFFFFFFFFu})
         EXPECT_EQ(Command(command, 0xFFFFFFFFu), 0u) << command;
-    for (const quint32 query : {0u, 4u, 999u, 0x7FFFFFFFu, 0xFFFFFFFFu})
+    for (const quint32 query : {0u, 99u, 999u, 0x7FFFFFFFu, 0xFFFFFFFFu})
         EXPECT_EQ(Query(query), 0u) << query;
     EXPECT_TRUE(FTarget.Commands.isEmpty());
     EXPECT_EQ(FTarget.Queries, 0) << "unknown queries are not passed on";

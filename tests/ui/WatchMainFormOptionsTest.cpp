@@ -40,7 +40,11 @@ TEST_F(MainFormTest, OptionsMenuHoldsEveryItemInOrder)
     EXPECT_EQ(MenuItems(*menu),
               (QStringList{"aOptStayOnTop", "aOptShowTimeInTitle", "aOptAutoTransparency",
                            ">Display when &Paused", "-", "aOptSuspendOnIdle", "aOptMinimizeOnStart",
-                           "aOptOnStartupResumeLast", "-", ">&Fonts and Colors", "-", "aAbout"}));
+                           "aOptOnStartupResumeLast", ">&Alarm", "-", ">&Fonts and Colors", "-",
+                           "aAbout"}));
+    EXPECT_EQ(MenuItems(*Control<QMenu>("menuAlarm")),
+              (QStringList{"aOptAlarmSound", "aOptAlarmRepeat", "aOptAlarmToFront", "aOptAlarmWarn",
+                           "aOptCountDownWhileAway", "-", "aOptAlarmSettings"}));
     EXPECT_EQ(MenuItems(*Control<QMenu>("menuDisplayWhenPaused")),
               (QStringList{"aOptBlinkWhenPaused", "aOptDimWhenPaused"}));
     EXPECT_EQ(MenuItems(*Control<QMenu>("menuFontsAndColors")),
