@@ -158,7 +158,7 @@ std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target)
 void LogClockChoice()
 {
     TBackendChoice(QStringLiteral("clock"))
-        .Choose(QStringLiteral("CLOCK_MONOTONIC"),
+        .Choose(QStringLiteral("CLOCK_BOOTTIME"),
                 QStringLiteral("ticks; the date and time from the system clock"));
 }
 
