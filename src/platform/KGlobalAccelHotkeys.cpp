@@ -1,5 +1,7 @@
 #include "platform/KGlobalAccelHotkeys.h"
 
+#include "platform/DBusServicePresence.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -44,14 +46,8 @@ int QtModifiers(THotkeyModifiers modifiers)
 std::unique_ptr<TKGlobalAccelHotkeys> TKGlobalAccelHotkeys::Create(const QDBusConnection &bus,
                                                                    QString &reason)
 {
-    if (!bus.isConnected() || !bus.interface()) {
-        reason = QStringLiteral("no session bus");
+    if (!IsServiceOnBus(bus, Service, reason))
         return nullptr;
-    }
-    if (!bus.interface()->isServiceRegistered(Service).value()) {
-        reason = QStringLiteral("%1 is not on the session bus").arg(Service);
-        return nullptr;
-    }
     return std::unique_ptr<TKGlobalAccelHotkeys>(new TKGlobalAccelHotkeys(bus));
 }
 

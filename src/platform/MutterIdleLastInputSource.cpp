@@ -1,6 +1,7 @@
 #include "platform/MutterIdleLastInputSource.h"
 
 #include "platform/BackendChoice.h"
+#include "platform/DBusServicePresence.h"
 #include "platform/SystemClock.h"
 
 #include <QDBusConnectionInterface>
@@ -18,14 +19,8 @@ const QString CorePath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
 std::unique_ptr<TMutterIdleLastInputSource>
 TMutterIdleLastInputSource::Create(const QDBusConnection &bus, QString &reason)
 {
-    if (!bus.isConnected() || !bus.interface()) {
-        reason = QStringLiteral("no session bus");
+    if (!IsServiceOnBus(bus, Service, reason))
         return nullptr;
-    }
-    if (!bus.interface()->isServiceRegistered(Service).value()) {
-        reason = QStringLiteral("%1 is not on the session bus").arg(Service);
-        return nullptr;
-    }
     return std::unique_ptr<TMutterIdleLastInputSource>(new TMutterIdleLastInputSource(bus));
 }
 
