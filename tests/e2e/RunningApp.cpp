@@ -43,6 +43,11 @@ TRunningApp::TRunningApp(const TTestHome &home, const QStringList &arguments)
     FProcess.setWorkingDirectory(home.Path());
     // The program's own output goes to the test log; nothing to read back.
     FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The virtual display sees no input for minutes in a long test run; a
+    // pointer nudge makes every program start with the user just present, so
+    // a count does not begin suspended for idleness. Without X it does nothing.
+    RunXdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                QStringLiteral("0")});
     FProcess.start(BinaryPath(), arguments);
     FStarted = FProcess.waitForStarted(10000);
 }
