@@ -184,19 +184,11 @@ protected:
     }
 
     // The options file the program will read.
-    // text begins with the [Alarm] section. The virtual display sees no input
-    // for minutes during a long test run, so the count-down must not suspend
-    // itself for idleness.
     void WriteOptions(const QByteArray &text)
     {
         const QString folder = FHome.Path() + QStringLiteral("/.config/Mirrowen/vazivazor/config");
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(WriteText(OptionsFile(), text + "CountDownWhileAway=True\r\n"));
-    }
-    QString OptionsFile() const
-    {
-        return FHome.Path() +
-               QStringLiteral("/.config/Mirrowen/vazivazor/config/vazivazor-config.ini");
+        ASSERT_TRUE(WriteText(folder + QStringLiteral("/vazivazor-config.ini"), text));
     }
 
     QString SoundFile() const { return FHome.Path() + QStringLiteral("/../alarm.wav"); }
@@ -205,8 +197,6 @@ protected:
     void StartCountDown(quint32 seconds, const QStringList &arguments = {})
     {
         if (!FApp) {
-            if (!QFileInfo::exists(OptionsFile()))
-                WriteOptions("[Alarm]\r\n");
             FApp = std::make_unique<TRunningApp>(FHome, QStringList{QStringLiteral("-id:Tea")} +
                                                             arguments);
             ASSERT_NE(FApp->WaitForMainWindow(), 0u);
