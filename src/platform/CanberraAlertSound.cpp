@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <canberra.h>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace {
 
@@ -14,6 +17,21 @@ constexpr uint32_t SoundId = 1;
 QString CanberraError(int error)
 {
     return QString::fromUtf8(ca_strerror(error));
+}
+
+// libcanberra unloads its output driver when a context is destroyed, as soon
+// as the driver's sound threads have signed off but before they have returned
+// out of the driver's code; a thread still on its way out then runs into
+// unmapped memory. Keep every loaded driver mapped until the process ends.
+void KeepDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/libcanberra-0."))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace
@@ -48,6 +66,8 @@ bool CanberraAlertSound::EnsureContext()
                                         nullptr);
     if (error == CA_SUCCESS)
         error = ca_context_open(FContext);
+    if (error == CA_SUCCESS)
+        KeepDriversLoaded();
     if (error != CA_SUCCESS) {
         FReporter.Report(QStringLiteral("context"),
                          QStringLiteral("no alarm sound: %1").arg(CanberraError(error)));

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -235,39 +236,44 @@ QMenu *TAlertController::CreateOptionsMenu(QWidget *parent)
 {
     auto *menu = new QMenu(tr("&Alarm"), parent);
     menu->setObjectName(QStringLiteral("menuAlarm"));
+    // Each check item mirrors one boolean of the alarm options.
     struct TToggle
     {
         const char *Name;
         QString Caption;
-        bool (TAlarmOptions::*Get)() const;
-        void (TAlarmOptions::*Set)(bool);
+        std::function<bool(const TAlarmOptions &)> Get;
+        std::function<void(TAlarmOptions &, bool)> Set;
     };
     const TToggle toggles[] = {
-        {"aOptAlarmSound", tr("&Play a Sound"), &TAlarmOptions::GetPlaySound,
-         &TAlarmOptions::SetPlaySound},
-        {"aOptAlarmRepeat", tr("&Repeat the Sound Until Dismissed"), &TAlarmOptions::GetRepeatSound,
-         &TAlarmOptions::SetRepeatSound},
-        {"aOptAlarmToFront", tr("Bring the Window to the &Front"), &TAlarmOptions::GetBringToFront,
-         &TAlarmOptions::SetBringToFront},
-        {"aOptAlarmWarn", tr("&Warn Before the End"), &TAlarmOptions::GetWarnBeforeEnd,
-         &TAlarmOptions::SetWarnBeforeEnd},
+        {"aOptAlarmSound", tr("&Play a Sound"),
+         [](const TAlarmOptions &o) { return o.GetPlaySound(); },
+         [](TAlarmOptions &o, bool on) { o.SetPlaySound(on); }},
+        {"aOptAlarmRepeat", tr("&Repeat the Sound Until Dismissed"),
+         [](const TAlarmOptions &o) { return o.GetRepeatSound(); },
+         [](TAlarmOptions &o, bool on) { o.SetRepeatSound(on); }},
+        {"aOptAlarmToFront", tr("Bring the Window to the &Front"),
+         [](const TAlarmOptions &o) { return o.GetBringToFront(); },
+         [](TAlarmOptions &o, bool on) { o.SetBringToFront(on); }},
+        {"aOptAlarmWarn", tr("&Warn Before the End"),
+         [](const TAlarmOptions &o) { return o.GetWarnBeforeEnd(); },
+         [](TAlarmOptions &o, bool on) { o.SetWarnBeforeEnd(on); }},
         {"aOptCountDownWhileAway", tr("&Count Down While I Am Away"),
-         &TAlarmOptions::GetCountDownWhileAway, &TAlarmOptions::SetCountDownWhileAway},
+         [](const TAlarmOptions &o) { return o.GetCountDownWhileAway(); },
+         [](TAlarmOptions &o, bool on) { o.SetCountDownWhileAway(on); }},
     };
     for (const TToggle &toggle : toggles) {
         QAction *action = menu->addAction(toggle.Caption);
         action->setObjectName(QString::fromLatin1(toggle.Name));
         action->setCheckable(true);
-        const auto get = toggle.Get;
-        const auto set = toggle.Set;
-        action->setChecked((FOptions.*get)());
-        connect(action, &QAction::triggered, this, [this, action, get, set] {
-            (FOptions.*set)(!(FOptions.*get)());
-            action->setChecked((FOptions.*get)());
-        });
+        action->setChecked(toggle.Get(FOptions));
+        connect(action, &QAction::triggered, this,
+                [this, action, get = toggle.Get, set = toggle.Set] {
+                    set(FOptions, !get(FOptions));
+                    action->setChecked(get(FOptions));
+                });
         // The options may change behind the menu (loading, the dialog).
         connect(menu, &QMenu::aboutToShow, action,
-                [this, action, get] { action->setChecked((FOptions.*get)()); });
+                [this, action, get = toggle.Get] { action->setChecked(get(FOptions)); });
     }
     menu->addSeparator();
     QAction *settings = menu->addAction(tr("Alarm &Settings..."));

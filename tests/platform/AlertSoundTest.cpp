@@ -4,12 +4,14 @@
 
 #include "platform/CanberraAlertSound.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,6 +37,20 @@ double SoundSeconds(const QString &path)
     const auto match = QRegularExpression(QStringLiteral(R"(Length \(seconds\):\s*([0-9.]+))"))
                            .match(QString::fromUtf8(sox.readAll()));
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+// The length of what ALSA's file device wrote. The device puts the length
+// into the file's header when libcanberra closes it, which may come a little
+// after the end of the sound is reported: wait for it.
+double PlayedSeconds(const QString &path)
+{
+    QDeadlineTimer deadline(10000);
+    double seconds = SoundSeconds(path);
+    while (seconds <= 0 && !deadline.hasExpired()) {
+        QThread::msleep(100);
+        seconds = SoundSeconds(path);
+    }
+    return seconds;
 }
 
 // Standard error goes into a file while the object lives.
@@ -106,7 +122,7 @@ TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause
             QFile::remove(output);
             sound.Play(row.File);
             ASSERT_TRUE(finished.wait(30000)) << "the sound did not end";
-            EXPECT_NEAR(SoundSeconds(output), row.Seconds, 0.2);
+            EXPECT_NEAR(PlayedSeconds(output), row.Seconds, 0.2);
         }
         // Cut off, a sound reports no end.
         finished.clear();
