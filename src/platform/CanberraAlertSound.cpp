@@ -1,10 +1,11 @@
 #include "platform/CanberraAlertSound.h"
 
+#include "platform/CanberraLibrary.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <canberra.h>
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
@@ -14,9 +15,9 @@ namespace {
 // The one sound of the program; a new one replaces it.
 constexpr uint32_t SoundId = 1;
 
-QString CanberraError(int error)
+QString CanberraError(const TCanberraLibrary &ca, int error)
 {
-    return QString::fromUtf8(ca_strerror(error));
+    return QString::fromUtf8(ca.StrError(error));
 }
 
 // libcanberra unloads its output driver when a context is destroyed, as soon
@@ -49,7 +50,7 @@ CanberraAlertSound::CanberraAlertSound() = default;
 CanberraAlertSound::~CanberraAlertSound()
 {
     if (FContext)
-        ca_context_destroy(FContext); // cuts off what plays
+        FCa->ContextDestroy(FContext); // cuts off what plays
 }
 
 bool CanberraAlertSound::EnsureContext()
@@ -58,21 +59,28 @@ bool CanberraAlertSound::EnsureContext()
         return true;
     if (FContextFailed)
         return false;
-    int error = ca_context_create(&FContext);
+    FCa = TCanberraLibrary::Get();
+    if (!FCa) {
+        FReporter.Report(QStringLiteral("library"),
+                         QStringLiteral("no alarm sound: %1").arg(TCanberraLibrary::LoadError()));
+        FContextFailed = true;
+        return false;
+    }
+    int error = FCa->ContextCreate(&FContext);
     if (error == CA_SUCCESS)
-        error = ca_context_change_props(FContext, CA_PROP_APPLICATION_NAME, "VaziVazor",
+        error = FCa->ContextChangeProps(FContext, CA_PROP_APPLICATION_NAME, "VaziVazor",
                                         CA_PROP_APPLICATION_ID, "com.mirrowen.VaziVazor",
                                         CA_PROP_APPLICATION_ICON_NAME, "com.mirrowen.VaziVazor",
                                         nullptr);
     if (error == CA_SUCCESS)
-        error = ca_context_open(FContext);
+        error = FCa->ContextOpen(FContext);
     if (error == CA_SUCCESS)
         KeepDriversLoaded();
     if (error != CA_SUCCESS) {
         FReporter.Report(QStringLiteral("context"),
-                         QStringLiteral("no alarm sound: %1").arg(CanberraError(error)));
+                         QStringLiteral("no alarm sound: %1").arg(CanberraError(*FCa, error)));
         if (FContext)
-            ca_context_destroy(FContext);
+            FCa->ContextDestroy(FContext);
         FContext = nullptr;
         FContextFailed = true;
         return false;
@@ -95,7 +103,7 @@ void CanberraAlertSound::Play(const QString &soundFile)
         FReporter.Report(QStringLiteral("file:") + soundFile,
                          QStringLiteral("cannot play the alarm sound \"%1\" (%2); playing the "
                                         "theme's sound instead")
-                             .arg(soundFile, CanberraError(error)));
+                             .arg(soundFile, CanberraError(*FCa, error)));
     }
     int error = PlayOne(CA_PROP_EVENT_ID, ThemeEvent);
     if (error == CA_ERROR_NOTFOUND)
@@ -103,20 +111,20 @@ void CanberraAlertSound::Play(const QString &soundFile)
     if (error != CA_SUCCESS)
         FReporter.Report(QStringLiteral("theme:%1").arg(error),
                          QStringLiteral("cannot play the alarm sound of the sound theme (%1)")
-                             .arg(CanberraError(error)));
+                             .arg(CanberraError(*FCa, error)));
 }
 
 int CanberraAlertSound::PlayOne(const char *property, const QByteArray &value)
 {
     ca_proplist *properties = nullptr;
-    if (ca_proplist_create(&properties) != CA_SUCCESS)
+    if (FCa->ProplistCreate(&properties) != CA_SUCCESS)
         return CA_ERROR_OOM;
-    ca_proplist_sets(properties, property, value.constData());
-    ca_proplist_sets(properties, CA_PROP_EVENT_DESCRIPTION, "Time is up");
-    ca_proplist_sets(properties, CA_PROP_MEDIA_ROLE, "event");
+    FCa->ProplistSets(properties, property, value.constData());
+    FCa->ProplistSets(properties, CA_PROP_EVENT_DESCRIPTION, "Time is up");
+    FCa->ProplistSets(properties, CA_PROP_MEDIA_ROLE, "event");
 
     auto *ticket = new TPlayTicket{this, ++FGeneration};
-    const int error = ca_context_play_full(
+    const int error = FCa->ContextPlayFull(
         FContext, SoundId, properties,
         [](ca_context *, uint32_t, int result, void *data) {
             // libcanberra's own thread: hand over to the GUI thread.
@@ -131,7 +139,7 @@ int CanberraAlertSound::PlayOne(const char *property, const QByteArray &value)
                 Qt::QueuedConnection);
         },
         ticket);
-    ca_proplist_destroy(properties);
+    FCa->ProplistDestroy(properties);
     if (error != CA_SUCCESS)
         delete ticket; // the callback comes only for a sound that started
     return error;
@@ -146,13 +154,13 @@ void CanberraAlertSound::PlayDone(quint64 generation, int error)
     else if (error != CA_ERROR_CANCELED)
         FReporter.Report(
             QStringLiteral("playing:%1").arg(error),
-            QStringLiteral("the alarm sound stopped early (%1)").arg(CanberraError(error)));
+            QStringLiteral("the alarm sound stopped early (%1)").arg(CanberraError(*FCa, error)));
 }
 
 void CanberraAlertSound::Stop()
 {
     if (FContext) {
         ++FGeneration;
-        ca_context_cancel(FContext, SoundId);
+        FCa->ContextCancel(FContext, SoundId);
     }
 }

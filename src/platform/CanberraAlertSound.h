@@ -4,6 +4,7 @@
 #include "platform/OnceReporter.h"
 
 struct ca_context;
+class TCanberraLibrary;
 
 // The alarm sound through libcanberra: the freedesktop sound theme's event
 // "alarm-clock-elapsed" (else "complete"), or a file of the user's own.
@@ -33,6 +34,7 @@ private:
     int PlayOne(const char *property, const QByteArray &value);
     void PlayDone(quint64 generation, int error);
 
+    const TCanberraLibrary *FCa = nullptr; // loaded with the context
     ca_context *FContext = nullptr;
     bool FContextFailed = false;
     quint64 FGeneration = 0; // counts the sounds started, so a late end of a cut one is ignored
