@@ -272,6 +272,15 @@ TEST(EngineTickNeedTest, WhatEachStateAsksFor)
     EXPECT_FALSE(EngineTickNeed(watch, settings, true).DelayMs) << "paused: nothing";
     EXPECT_FALSE(EngineTickNeed(watch, settings, true).WatchIdleMs);
 
+    watch.Stop();
+    settings.SuspendCountDownOnIdle = false;
+    StartDownFrom30(watch);
+    ASSERT_EQ(watch.GetState(), wsRunning);
+    EXPECT_FALSE(EngineTickNeed(watch, settings, true).WatchIdleMs)
+        << "a count-down that runs on while the user is away";
+    settings.SuspendCountDownOnIdle = true;
+    EXPECT_EQ(EngineTickNeed(watch, settings, true).WatchIdleMs, 60000u);
+
     EXPECT_EQ(TTickNeed{}.Merge(5).Merge(std::nullopt).Merge(9).Merge(3).DelayMs, 3u);
 }
 
