@@ -1,0 +1,44 @@
+# The Debian package (make deb): CPack's DEB generator over the install
+# rules, with the dependencies worked out by dpkg-shlibdeps. What Debian
+# asks of every package beyond the install rules (the copyright file, the
+# changelog, compressed manual pages) is added to the staging tree just
+# before it is packed (packaging/deb-finish.cmake).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vazivazor)
+set(CPACK_PACKAGE_VENDOR Mirrowen)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Mirrowen <${VV_ABOUT_SUPPORT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stopwatch and countdown timer for the desktop")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VV_ABOUT_WEB_PAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 platform plugin is not a library the program links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Line 1 is the summary; the rest the long description, one space in.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Mirrowen VaziVazor shows one timer in a small window: the value as
+ days.hours:minutes:seconds with its total minutes and seconds. It counts up
+ or down, starts from typed values and named presets, pauses by itself while
+ the user is away, keeps a running count across restarts, and can be driven
+ from the tray, global hot keys and other programs over D-Bus
+ (vazivazorctl).")
+
+# The changelog's date: the time of configuring, or SOURCE_DATE_EPOCH.
+string(TIMESTAMP VV_DEB_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(VV_DEB_FINISH_SCRIPT ${CMAKE_BINARY_DIR}/deb-finish.cmake)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/deb-finish.cmake.in ${VV_DEB_FINISH_SCRIPT} @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${VV_DEB_FINISH_SCRIPT})
+
+include(CPack)
