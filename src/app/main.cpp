@@ -1,6 +1,7 @@
 #include "TerminationSignals.h"
 #include "config/InfoOptions.h"
 #include "config/StopWatchConfig.h"
+#include "config/TranslationLoader.h"
 #include "options/StopWatchOptions.h"
 #include "platform/BackendChoice.h"
 #include "platform/InstanceMarker.h"
@@ -62,6 +63,8 @@ int main(int argc, char **argv)
         const TDisplayStartGuard guard(QString::fromLatin1(ProgramName));
         application = std::make_unique<QApplication>(argc, argv);
     }
+    // The texts in the user's language where there is a translation.
+    const TTranslationLoader translations;
 
     // -log, -diag: the desktop backends chosen, and why others were not.
     TBackendChoice::SetLoggingEnabled(config->OptEnableLog());
