@@ -20,23 +20,24 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VV_ABOUT_WEB_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 platform plugin is not a library the program links.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Plugins are not libraries the program links, so dpkg-shlibdeps cannot see
+# them: the X11 platform plugin, and the SVG icon engine and image reader
+# that draw every icon and tray picture.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# Line 1 is the summary; the rest the long description, one space in.
+# The long description; CPack puts the summary line before it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Mirrowen VaziVazor shows one timer in a small window: the value as
- days.hours:minutes:seconds with its total minutes and seconds. It counts up
- or down, starts from typed values and named presets, pauses by itself while
- the user is away, keeps a running count across restarts, and can be driven
- from the tray, global hot keys and other programs over D-Bus
- (vazivazorctl).")
+    "Mirrowen VaziVazor shows one timer in a small window: the value as
+days.hours:minutes:seconds with its total minutes and seconds. It counts up
+or down, starts from typed values and named presets, pauses by itself while
+the user is away, keeps a running count across restarts, and can be driven
+from the tray, global hot keys and other programs over D-Bus (vazivazorctl).")
 
 # The changelog's date: the time of configuring, or SOURCE_DATE_EPOCH.
 string(TIMESTAMP VV_DEB_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP VV_DEB_COPYRIGHT_YEAR "%Y" UTC)
 set(VV_DEB_FINISH_SCRIPT ${CMAKE_BINARY_DIR}/deb-finish.cmake)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/deb-finish.cmake.in ${VV_DEB_FINISH_SCRIPT} @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${VV_DEB_FINISH_SCRIPT})
