@@ -129,9 +129,11 @@ TEST_F(DebianPackage, DescribesItselfAndCarriesEveryShippedFile)
 {
     EXPECT_EQ(Field(First, QStringLiteral("Package")), PackageName);
     EXPECT_EQ(Field(First, QStringLiteral("Version")), QStringLiteral(VV_VERSION "-1"));
-    // dpkg-shlibdeps found the Qt libraries the programs link.
+    // dpkg-shlibdeps found the Qt libraries the programs link; libcanberra
+    // is opened at run time, so it is named by hand.
     const QString depends = Field(First, QStringLiteral("Depends"));
-    for (const char *library : {"libqt6widgets6", "libqt6dbus6", "libqt6svg6", "libxcb1", "libc6"})
+    for (const char *library :
+         {"libqt6widgets6", "libqt6dbus6", "libqt6svg6", "libxcb1", "libc6", "libcanberra0"})
         EXPECT_TRUE(depends.contains(QLatin1String(library)))
             << library << " in " << depends.toStdString();
 
