@@ -12,6 +12,8 @@ packages=(
   # run and test: virtual X server, session bus, tray host, input driver
   xvfb xauth dbus dbus-x11 trayer xdotool x11-utils x11-xkb-utils fonts-dejavu-core
   desktop-file-utils appstream
+  # gdbus monitor: the property changes the timer sends on the bus
+  libglib2.0-bin
   # the clipboard from outside: laps copied by the window are read back
   xclip
   # time zones: typed clock times are tested across a daylight-saving change

@@ -35,6 +35,7 @@ constexpr std::array Verbs{
     TVerb{"value", TCtlAction::Query, rqValue},
     TVerb{"alarm", TCtlAction::Query, rqAlarm},
     TVerb{"list", TCtlAction::List, 0},
+    TVerb{"watch", TCtlAction::Watch, 0},
 };
 
 bool ParseSeconds(const QString &text, quint32 &seconds)
@@ -204,6 +205,8 @@ QString CtlUsage()
         "  direction           print the direction: up or down\n"
         "  alarm               print whether the alarm rings: ringing or silent\n"
         "  list                print the running instances: PID, state and id\n"
+        "  watch               print \"STATE D.HH:MM:SS\" at once and at every change\n"
+        "                      (each second while a count runs) until interrupted\n"
         "\n"
         "Options:\n"
         "  --id ID             choose the instance whose id (the word that ends its\n"

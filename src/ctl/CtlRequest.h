@@ -13,6 +13,7 @@ enum class TCtlAction
     List,
     Command, // a timer command: Number is the command, Argument its argument
     Query,   // a query: Number is the query
+    Watch,   // print each change of state or value until the instance ends
 };
 
 struct TCtlRequest

@@ -1,6 +1,7 @@
 // vazivazorctl: drives a running Mirrowen VaziVazor over the session bus.
 
 #include "CtlRequest.h"
+#include "PropertyWatch.h"
 #include "RemoteInstance.h"
 #include "core/DateTime.h"
 #include "platform/RemoteProtocol.h"
@@ -43,30 +44,7 @@ int Fail(TExitCode code, const QString &message)
 
 QString StateName(quint32 answer)
 {
-    switch (answer) {
-    case rsIdle:
-        return QStringLiteral("idle");
-    case rsRunning:
-        return QStringLiteral("running");
-    case rsPaused:
-        return QStringLiteral("paused");
-    case rsSuspended:
-        return QStringLiteral("suspended");
-    default:
-        return QStringLiteral("unknown");
-    }
-}
-
-QString DirectionName(quint32 answer)
-{
-    switch (answer) {
-    case rdUp:
-        return QStringLiteral("up");
-    case rdDown:
-        return QStringLiteral("down");
-    default:
-        return QStringLiteral("unknown");
-    }
+    return QLatin1String(RemoteStateName(answer));
 }
 
 QString QueryAnswerText(quint32 query, quint32 answer)
@@ -75,7 +53,7 @@ QString QueryAnswerText(quint32 query, quint32 answer)
     case rqState:
         return StateName(answer);
     case rqDirection:
-        return DirectionName(answer);
+        return QLatin1String(RemoteDirectionName(answer));
     case rqAlarm:
         return answer != 0 ? QStringLiteral("ringing") : QStringLiteral("silent");
     default:
@@ -135,6 +113,14 @@ int Run(const TCtlRequest &request)
     }
 
     const TRemoteInstance &instance = instances.first();
+    if (request.Action == TCtlAction::Watch) {
+        TPropertyWatch watch(bus, instance, Out());
+        if (!watch.Start(error))
+            return Fail(ecFailed, QStringLiteral("cannot watch the instance: %1").arg(error));
+        QObject::connect(&watch, &TPropertyWatch::Finished, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        return ecDone;
+    }
     if (request.Action == TCtlAction::Command) {
         if (!SendRemoteCommand(bus, instance, request.Number, request.Argument, !request.NoWait,
                                error))

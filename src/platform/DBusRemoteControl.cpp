@@ -44,6 +44,10 @@ DBusRemoteControl::DBusRemoteControl(IRemoteTarget &target, const QDBusConnectio
     FMainNameRequested =
         mainReply.isValid() && mainReply.value() != QDBusConnectionInterface::ServiceNotRegistered;
     FActive = true;
+
+    // Nothing has been told yet: the first change tells every property.
+    FValueTimer.setSingleShot(true);
+    connect(&FValueTimer, &QTimer::timeout, this, &DBusRemoteControl::TargetChanged);
 }
 
 DBusRemoteControl::~DBusRemoteControl()
@@ -78,6 +82,76 @@ bool DBusRemoteControl::OwnsMainName() const
 QString DBusRemoteControl::TitleID() const
 {
     return FTarget.TitleID();
+}
+
+quint32 DBusRemoteControl::SafeQuery(quint32 query) const
+{
+    try {
+        return FTarget.Query(query);
+    } catch (const std::exception &error) {
+        qWarning("Remote control: %s", error.what());
+        return AnswerNoQuery;
+    }
+}
+
+QString DBusRemoteControl::StateName() const
+{
+    return QLatin1String(RemoteStateName(SafeQuery(rqState)));
+}
+
+uint DBusRemoteControl::Value() const
+{
+    return SafeQuery(rqValue);
+}
+
+QString DBusRemoteControl::DirectionName() const
+{
+    return QLatin1String(RemoteDirectionName(SafeQuery(rqDirection)));
+}
+
+QList<uint> DBusRemoteControl::Laps() const
+{
+    return FTarget.LapSplits();
+}
+
+void DBusRemoteControl::TargetChanged()
+{
+    if (!FActive)
+        return;
+    QVariantMap changed;
+    const auto note = [&changed](const char *name, auto &told, const auto &now) {
+        if (told != now) {
+            told = now;
+            changed.insert(QLatin1String(name), QVariant::fromValue(now));
+        }
+    };
+    note("State", FToldState, StateName());
+    note("Direction", FToldDirection, DirectionName());
+    note("Laps", FToldLaps, Laps());
+    const quint32 value = Value();
+    if (value != FToldValue) {
+        constexpr qint64 ValuePeriodMs = 1000;
+        const qint64 since = FValueToldAt.isValid() ? FValueToldAt.elapsed() : ValuePeriodMs;
+        if (since >= ValuePeriodMs) {
+            FToldValue = value;
+            FValueToldAt.start();
+            FValueTimer.stop();
+            changed.insert(QStringLiteral("Value"), QVariant::fromValue(value));
+        } else if (!FValueTimer.isActive()) {
+            FValueTimer.start(static_cast<int>(ValuePeriodMs - since));
+        }
+    }
+    if (!changed.isEmpty())
+        EmitPropertiesChanged(changed);
+}
+
+void DBusRemoteControl::EmitPropertiesChanged(const QVariantMap &changed)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
+    signal << QLatin1String(InterfaceName) << changed << QStringList();
+    FConnection.send(signal);
 }
 
 uint DBusRemoteControl::Query(uint query)

@@ -5,7 +5,9 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <exception>
 
 class IRemoteTarget;
@@ -15,10 +17,20 @@ class IRemoteTarget;
 // (data/dbus/com.mirrowen.VaziVazor.xml), owns the instance's own bus name
 // com.mirrowen.VaziVazor.pid<PID> and queues for com.mirrowen.VaziVazor,
 // which the first instance holds and a later one takes over when it ends.
+//
+// The properties State, Value, Direction and Laps come from the target's
+// queries; TargetChanged sends org.freedesktop.DBus.Properties.
+// PropertiesChanged with those that changed, Value at most once a second
+// (a later change is sent when the second is up). Nothing runs while
+// nothing changes.
 class DBusRemoteControl final : public QObject, public IRemoteControl, protected QDBusContext
 {
     Q_OBJECT
     Q_PROPERTY(QString TitleID READ TitleID)
+    Q_PROPERTY(QString State READ StateName)
+    Q_PROPERTY(uint Value READ Value)
+    Q_PROPERTY(QString Direction READ DirectionName)
+    Q_PROPERTY(QList<uint> Laps READ Laps)
 
 public:
     // instanceSuffix: the part after com.mirrowen.VaziVazor. of the
@@ -34,6 +46,12 @@ public:
     bool OwnsMainName() const;
 
     QString TitleID() const;
+    QString StateName() const;
+    uint Value() const;
+    QString DirectionName() const;
+    QList<uint> Laps() const;
+
+    void TargetChanged() override;
 
 public slots:
     // The exported methods (called by the adaptor).
@@ -54,6 +72,8 @@ private:
 
     // An error that escaped the target: reported to the caller and the log.
     void ReportFailure(const std::exception &error);
+    quint32 SafeQuery(quint32 query) const;
+    void EmitPropertiesChanged(const QVariantMap &changed);
 
     IRemoteTarget &FTarget;
     QDBusConnection FConnection;
@@ -62,4 +82,12 @@ private:
     bool FObjectRegistered = false;
     bool FInstanceNameOwned = false;
     bool FMainNameRequested = false;
+
+    // What the listeners were told last.
+    QString FToldState;
+    QString FToldDirection;
+    QList<uint> FToldLaps;
+    quint32 FToldValue = 0;
+    QElapsedTimer FValueToldAt; // monotonic
+    QTimer FValueTimer;         // single shot: a held-back value change
 };

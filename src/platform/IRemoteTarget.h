@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // What the remote control drives: the main window implements it. The
@@ -22,4 +23,7 @@ public:
 
     // The word that ends the window title; clients choose an instance by it.
     virtual QString TitleID() const = 0;
+
+    // The splits of the laps of the count, in seconds, oldest first.
+    virtual QList<quint32> LapSplits() const { return {}; }
 };

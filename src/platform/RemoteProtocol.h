@@ -58,6 +58,36 @@ enum TRemoteDirection : quint32
     rdDown = 2,
 };
 
+// The names of the states and directions, as the properties State and
+// Direction give them ("unknown" for a number outside the lists).
+constexpr const char *RemoteStateName(quint32 state)
+{
+    switch (state) {
+    case rsIdle:
+        return "idle";
+    case rsRunning:
+        return "running";
+    case rsPaused:
+        return "paused";
+    case rsSuspended:
+        return "suspended";
+    default:
+        return "unknown";
+    }
+}
+
+constexpr const char *RemoteDirectionName(quint32 direction)
+{
+    switch (direction) {
+    case rdUp:
+        return "up";
+    case rdDown:
+        return "down";
+    default:
+        return "unknown";
+    }
+}
+
 // The answer for a state or a direction outside the lists above.
 inline constexpr quint32 AnswerUnknown = 999;
 // The answer to a query with an unknown number.

@@ -81,6 +81,7 @@ void TLapPanel::ShowLaps()
             {QString::number(i + 1), SecondsToText(lap.Split), SecondsToText(lap.LapTime)});
     }
     lvLaps->addTopLevelItems(items);
+    emit LapsChanged();
     const bool visible = !FLaps.IsEmpty();
     if (visible != isVisibleTo(parentWidget())) {
         setVisible(visible);

@@ -38,6 +38,8 @@ public:
 signals:
     // The list was shown or hidden: the window changes its height.
     void VisibilityChanged(bool visible);
+    // A lap was recorded, or the laps were cleared or restored.
+    void LapsChanged();
 
 private:
     void ShowLaps();

@@ -178,6 +178,7 @@ void TWatchMainForm::StopWatchCounterChanged(TStopWatch &sender)
 {
     UpdateTimeDisplay(sender);
     FAlert->CountChanged(sender);
+    NotifyRemote();
 }
 
 void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
@@ -186,6 +187,7 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
     if (MainTimer)
         MainTimer->Reschedule();
     FAlert->StateChanged(sender);
+    NotifyRemote();
 }
 
 // A ringing alarm's notification takes the place of the stop balloon; the

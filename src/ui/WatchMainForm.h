@@ -161,6 +161,7 @@ public:
     void Command(quint32 command, quint32 argument) override;
     quint32 Query(quint32 query) override;
     QString TitleID() const override { return GetApplicationTitleID(); }
+    QList<quint32> LapSplits() const override;
 
     // A global hot key registered under id was pressed.
     void HotkeyPressed(int id);
@@ -242,6 +243,7 @@ private:
     void aLapExecute();
     void aCopyLapsExecute();
     void FitHeightToLaps(bool lapsShown);
+    void NotifyRemote(); // the state, value, direction or laps may have changed
     void aAddMinuteExecute();
     void aSubtractMinuteExecute();
     void aStartFromLastValueExecute();

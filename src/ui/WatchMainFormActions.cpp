@@ -398,6 +398,7 @@ void TWatchMainForm::ApplyOptionsToActions()
         aStart->setText(QStringLiteral("&Start: up"));
     }
     spMode->SetCaption(StopWatchModeToStr(FOptions.GetTimerMode()));
+    NotifyRemote(); // the direction of the next start may have changed
 }
 
 void TWatchMainForm::ClearReadout()

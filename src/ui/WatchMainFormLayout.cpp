@@ -50,6 +50,7 @@ void TWatchMainForm::CreateControls()
     FLapPanel->setFixedSize(MainReadoutWidth, LapPanelHeight);
     column->addWidget(FLapPanel, 0, Qt::AlignHCenter);
     connect(FLapPanel, &TLapPanel::VisibilityChanged, this, &TWatchMainForm::FitHeightToLaps);
+    connect(FLapPanel, &TLapPanel::LapsChanged, this, &TWatchMainForm::NotifyRemote);
     column->addStretch(1);
     column->addWidget(CreateButtonRow());
     column->addStretch(1);

@@ -6,6 +6,7 @@
 #include "platform/RemoteAnswers.h"
 #include "platform/RemoteProtocol.h"
 #include "ui/AlertController.h"
+#include "ui/LapPanel.h"
 #include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
@@ -125,6 +126,20 @@ quint32 TWatchMainForm::Query(quint32 query)
     default:
         return AnswerNoQuery;
     }
+}
+
+QList<quint32> TWatchMainForm::LapSplits() const
+{
+    QList<quint32> splits;
+    for (const TLap &lap : FLapPanel->Laps().Laps())
+        splits << lap.Split;
+    return splits;
+}
+
+void TWatchMainForm::NotifyRemote()
+{
+    if (FRemote)
+        FRemote->TargetChanged();
 }
 
 // --- Hot keys ---------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -648,4 +649,23 @@ TEST_F(RemoteE2eTest, VazivazorctlAddsAndTakesTimeFromARunningCountDown)
     CtlOutput({QStringLiteral("sub"), QStringLiteral("1h")}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(WaitForState(app, Idle)) << "taken to zero: the count-down ends";
+}
+
+TEST_F(RemoteE2eTest, WatchPrintsALineForEachChangeUntilInterrupted)
+{
+    const TInstance app = Launch({QStringLiteral("-countdown:5m")});
+    ASSERT_NE(app.Window(), 0u);
+    ASSERT_TRUE(WaitForState(app, Running));
+    const TToolRun run = RunTool(QStringLiteral("timeout"),
+                                 {QStringLiteral("5"), CtlPath(), QStringLiteral("watch")});
+    EXPECT_EQ(run.ExitCode, 124) << "ended by timeout, not by itself: " << run.Errors.toStdString();
+    const QStringList lines = run.Output.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_GE(lines.size(), 2) << run.Output.toStdString() << " (a line a second)";
+    const QRegularExpression shape(QStringLiteral("^running 0\\.00:0[45]:[0-5][0-9]$"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(shape.match(lines[i]).hasMatch()) << lines[i].toStdString();
+        if (i > 0) {
+            EXPECT_LT(lines[i], lines[i - 1]) << "one line per change, counting down";
+        }
+    }
 }

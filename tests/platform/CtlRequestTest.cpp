@@ -71,6 +71,7 @@ const TGoodCase GoodCases[] = {
     {"State", "state", TCtlAction::Query, rqState, 0},
     {"Value", "value", TCtlAction::Query, rqValue, 0},
     {"List", "list", TCtlAction::List, 0, 0},
+    {"Watch", "watch", TCtlAction::Watch, 0, 0},
     {"HelpWins", "start --help", TCtlAction::Help, 0, 0},
     {"Version", "--version", TCtlAction::Version, 0, 0},
 };
@@ -138,6 +139,7 @@ const TBadCase BadCases[] = {
     {"DirectionSideways", "direction sideways"},
     {"DirectionTwoValues", "direction up down"},
     {"ValueAfterQuery", "state now"},
+    {"ValueAfterWatch", "watch 5"},
     {"ValueAfterCommand", "pause 5"},
     {"IdWithoutValue", "state --id"},
     {"UnknownOption", "--force stop"},

@@ -11,7 +11,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -311,3 +313,93 @@ TEST(RemoteControlHandOverTest, ASecondInstanceTakesOverTheMainNameWhenTheFirstE
 }
 
 } // namespace
+
+namespace {
+
+// Output of gdbus monitor, read while the event loop turns.
+class TMonitor
+{
+public:
+    explicit TMonitor(const QString &service)
+    {
+        FProcess.start(QStringLiteral("gdbus"),
+                       {QStringLiteral("monitor"), QStringLiteral("--session"),
+                        QStringLiteral("--dest"), service, QStringLiteral("--object-path"),
+                        QLatin1String(ObjectPath)});
+    }
+    ~TMonitor()
+    {
+        FProcess.kill();
+        FProcess.waitForFinished(5000);
+    }
+    bool Started() { return FProcess.waitForStarted(10000); }
+
+    // Waits until the output holds text; false on timeout.
+    bool WaitFor(const QString &text, int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!Output().contains(text)) {
+            if (clock.hasExpired(timeoutMs))
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    const QString &Output()
+    {
+        FOutput += QString::fromUtf8(FProcess.readAllStandardOutput());
+        return FOutput;
+    }
+
+private:
+    QProcess FProcess;
+    QString FOutput;
+};
+
+} // namespace
+
+TEST_F(RemoteControlTest, PropertiesTellTheTimerAndGdbusMonitorSeesEveryChange)
+{
+    TMonitor monitor(MainName);
+    ASSERT_TRUE(monitor.Started()) << "gdbus is needed (scripts/install-deps.sh)";
+    ASSERT_TRUE(monitor.WaitFor(QStringLiteral("Monitoring"))) << monitor.Output().toStdString();
+
+    EXPECT_EQ(Command(rcStartFrom, 300), 0u);
+    FControl->TargetChanged();
+    EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'State': <'running'>")))
+        << monitor.Output().toStdString();
+    EXPECT_TRUE(monitor.Output().contains(QStringLiteral("'Value': <uint32 300>")));
+    EXPECT_TRUE(monitor.Output().contains(QStringLiteral("PropertiesChanged")));
+
+    // The value is told at most once a second: a second change right
+    // after the first waits, and then goes out by itself.
+    FTarget.Value = 299;
+    FControl->TargetChanged();
+    FTarget.Value = 298;
+    FControl->TargetChanged();
+    QTest::qWait(200);
+    EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 299")));
+    EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'Value': <uint32 298>"), 5000));
+    EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 299")))
+        << "only the latest value";
+
+    // Nothing changed, nothing told.
+    const qsizetype before = monitor.Output().count(QStringLiteral("PropertiesChanged"));
+    FControl->TargetChanged();
+    QTest::qWait(300);
+    EXPECT_EQ(monitor.Output().count(QStringLiteral("PropertiesChanged")), before);
+
+    // The properties themselves, as busctl or a panel applet reads them.
+    QDBusMessage getAll = QDBusMessage::createMethodCall(
+        MainName, QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("GetAll"));
+    getAll << QLatin1String(InterfaceName);
+    const QDBusMessage reply = CallAndWait(FClient, getAll);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    EXPECT_EQ(properties.value(QStringLiteral("State")).toString(), QStringLiteral("running"));
+    EXPECT_EQ(properties.value(QStringLiteral("Value")).toUInt(), 298u);
+    EXPECT_EQ(properties.value(QStringLiteral("Direction")).toString(), QStringLiteral("up"));
+    EXPECT_TRUE(properties.contains(QStringLiteral("Laps")));
+}
