@@ -109,6 +109,11 @@ QString DBusRemoteControl::DirectionName() const
     return QLatin1String(RemoteDirectionName(SafeQuery(rqDirection)));
 }
 
+bool DBusRemoteControl::Alarm() const
+{
+    return SafeQuery(rqAlarm) != 0;
+}
+
 QList<uint> DBusRemoteControl::Laps() const
 {
     return FTarget.LapSplits();
@@ -127,6 +132,7 @@ void DBusRemoteControl::TargetChanged()
     };
     note("State", FToldState, StateName());
     note("Direction", FToldDirection, DirectionName());
+    note("Alarm", FToldAlarm, Alarm());
     note("Laps", FToldLaps, Laps());
     const quint32 value = Value();
     if (value != FToldValue) {

@@ -18,7 +18,7 @@ class IRemoteTarget;
 // com.mirrowen.VaziVazor.pid<PID> and queues for com.mirrowen.VaziVazor,
 // which the first instance holds and a later one takes over when it ends.
 //
-// The properties State, Value, Direction and Laps come from the target's
+// The properties State, Value, Direction, Alarm and Laps come from the target's
 // queries; TargetChanged sends org.freedesktop.DBus.Properties.
 // PropertiesChanged with those that changed, Value at most once a second
 // (a later change is sent when the second is up). Nothing runs while
@@ -30,6 +30,7 @@ class DBusRemoteControl final : public QObject, public IRemoteControl, protected
     Q_PROPERTY(QString State READ StateName)
     Q_PROPERTY(uint Value READ Value)
     Q_PROPERTY(QString Direction READ DirectionName)
+    Q_PROPERTY(bool Alarm READ Alarm)
     Q_PROPERTY(QList<uint> Laps READ Laps)
 
 public:
@@ -49,6 +50,7 @@ public:
     QString StateName() const;
     uint Value() const;
     QString DirectionName() const;
+    bool Alarm() const;
     QList<uint> Laps() const;
 
     void TargetChanged() override;
@@ -86,6 +88,7 @@ private:
     // What the listeners were told last.
     QString FToldState;
     QString FToldDirection;
+    bool FToldAlarm = false;
     QList<uint> FToldLaps;
     quint32 FToldValue = 0;
     QElapsedTimer FValueToldAt; // monotonic

@@ -15,7 +15,7 @@ public:
     // The name under which this instance can be reached; empty when inactive.
     virtual QString InstanceAddress() const = 0;
 
-    // The target's state, value, direction or laps may have changed: the
+    // The target's state, value, direction, alarm or laps may have changed: the
     // service tells its listeners what did. Cheap when nothing changed.
     virtual void TargetChanged() {}
 };

@@ -54,7 +54,8 @@ TAlertController::TAlertController(TAlarmOptions &options, const IClock &clock, 
 
 TAlertController::~TAlertController()
 {
-    Dismiss();
+    // Silent: the window that hears the signal is already being destroyed.
+    Silence();
     if (FWarningShown)
         FNotifier->Withdraw();
 }
@@ -121,6 +122,7 @@ void TAlertController::Ring(const TStopWatch &watch)
     FWarningShown = false; // the alarm's notice replaces the warning
     FRingStartTick = FClock.TickCount();
     qApp->installEventFilter(this);
+    emit RingingChanged(true);
 
     if (FOptions.GetPlaySound())
         PlaySound();
@@ -179,6 +181,14 @@ void TAlertController::SoundFinished()
 }
 
 void TAlertController::Dismiss()
+{
+    if (!FRinging)
+        return;
+    Silence();
+    emit RingingChanged(false);
+}
+
+void TAlertController::Silence()
 {
     if (!FRinging)
         return;

@@ -75,6 +75,8 @@ signals:
     void StoppedBalloonWanted();
     // A warning could not be shown as a notification.
     void BalloonWanted(const QString &title, const QString &text);
+    // The alarm began or stopped ringing.
+    void RingingChanged(bool ringing);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +86,7 @@ private:
     void Ring(const TStopWatch &watch);
     void Warn(const TStopWatch &watch);
     void PlaySound();
+    void Silence(); // Dismiss without telling anyone
     void SoundFinished();
     void NotifierAction(const QString &key);
     void NotifierUnavailable();

@@ -75,6 +75,7 @@ void TWatchMainForm::WireAlert()
             ShowStoppedBalloon(*FStopWatch);
     });
     connect(FAlert, &TAlertController::BalloonWanted, this, &TWatchMainForm::ShowBalloon);
+    connect(FAlert, &TAlertController::RingingChanged, this, &TWatchMainForm::NotifyRemote);
 }
 
 void TWatchMainForm::FormCreate()

@@ -243,7 +243,7 @@ private:
     void aLapExecute();
     void aCopyLapsExecute();
     void FitHeightToLaps(bool lapsShown);
-    void NotifyRemote(); // the state, value, direction or laps may have changed
+    void NotifyRemote(); // the state, value, direction, alarm or laps may have changed
     void aAddMinuteExecute();
     void aSubtractMinuteExecute();
     void aStartFromLastValueExecute();

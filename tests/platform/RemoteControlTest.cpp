@@ -276,8 +276,12 @@ TEST_F(RemoteControlTest, IntrospectionDescribesTheInterface)
     const QString xml = reply.arguments().value(0).toString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<interface name=\"com.mirrowen.VaziVazor\">")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<method name=\"Command\">")));
-    EXPECT_TRUE(
-        xml.contains(QStringLiteral("<property access=\"read\" type=\"s\" name=\"TitleID\"/>")));
+    for (const char *property : {"s\" name=\"TitleID", "s\" name=\"State", "u\" name=\"Value",
+                                 "s\" name=\"Direction", "b\" name=\"Alarm", "au\" name=\"Laps"}) {
+        EXPECT_TRUE(xml.contains(
+            QStringLiteral("<property access=\"read\" type=\"%1\"").arg(QLatin1String(property))))
+            << property;
+    }
 }
 
 TEST(RemoteControlHandOverTest, ASecondInstanceTakesOverTheMainNameWhenTheFirstEnds)
@@ -384,6 +388,16 @@ TEST_F(RemoteControlTest, PropertiesTellTheTimerAndGdbusMonitorSeesEveryChange)
     EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 299")))
         << "only the latest value";
 
+    // The alarm rings and is dismissed: both are told.
+    FTarget.Alarm = true;
+    FControl->TargetChanged();
+    EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'Alarm': <true>")))
+        << monitor.Output().toStdString();
+    FTarget.Alarm = false;
+    FControl->TargetChanged();
+    EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'Alarm': <false>")))
+        << monitor.Output().toStdString();
+
     // Nothing changed, nothing told.
     const qsizetype before = monitor.Output().count(QStringLiteral("PropertiesChanged"));
     FControl->TargetChanged();
@@ -401,5 +415,6 @@ TEST_F(RemoteControlTest, PropertiesTellTheTimerAndGdbusMonitorSeesEveryChange)
     EXPECT_EQ(properties.value(QStringLiteral("State")).toString(), QStringLiteral("running"));
     EXPECT_EQ(properties.value(QStringLiteral("Value")).toUInt(), 298u);
     EXPECT_EQ(properties.value(QStringLiteral("Direction")).toString(), QStringLiteral("up"));
+    EXPECT_EQ(properties.value(QStringLiteral("Alarm")).toBool(), false);
     EXPECT_TRUE(properties.contains(QStringLiteral("Laps")));
 }

@@ -60,6 +60,8 @@ quint32 FakeRemoteTarget::Query(quint32 query)
         return Value;
     case rqDirection:
         return Direction;
+    case rqAlarm:
+        return Alarm ? 1 : 0;
     default:
         return AnswerNoQuery;
     }

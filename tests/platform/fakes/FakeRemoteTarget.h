@@ -28,6 +28,7 @@ public:
     quint32 State = 1;     // 1 idle, 2 running, 3 paused, 4 suspended
     quint32 Direction = 1; // 1 up, 2 down
     quint32 Value = 0;
+    bool Alarm = false;
     bool ExitRequested = false;
 
 private:
