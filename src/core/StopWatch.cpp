@@ -104,7 +104,7 @@ void TStopWatch::AdjustBy(qint32 deltaSeconds)
     FCurValue.SetValueInSeconds(value > 0 ? static_cast<quint32>(value) : 0);
     DoTimeCounterChange();
     if (FMode == tmCountDown && value <= 0)
-        Stop();
+        StopFor(srReachedZero); // ends as if it had counted down to zero
 }
 
 void TStopWatch::TimerEvent()

@@ -62,10 +62,10 @@ public:
     void TimerEvent();
     // Adds (deltaSeconds > 0) or takes (< 0) time while a count runs, is
     // paused or suspended; nothing while idle. A count-down taken to zero or
-    // below ends as if it had reached zero (OnTimeCounterChange, then Stop);
-    // a count-up stops at zero. A count beyond 24854.23:59:59 is refused
-    // with EStopWatchError, the count unchanged. The part of a second
-    // measured so far is kept.
+    // below ends as if it had reached zero (OnTimeCounterChange, then the
+    // stop with srReachedZero, so its alarm rings); a count-up stops at
+    // zero. A count beyond 24854.23:59:59 is refused with EStopWatchError,
+    // the count unchanged. The part of a second measured so far is kept.
     void AdjustBy(qint32 deltaSeconds);
     // While running: milliseconds until TimerEvent has a second to count (0
     // when one is due already). Otherwise none, since no time is counted.

@@ -51,7 +51,11 @@ TEST_P(StopWatchAdjustTest, ChangesTheCountAsTheDirectionAllows)
     int counterChanges = 0;
     int stops = 0;
     Watch.SetOnTimeCounterChange([&](TStopWatch &) { ++counterChanges; });
-    Watch.SetOnStopped([&](TStopWatch &) { ++stops; });
+    Watch.SetOnStopped([&](TStopWatch &sender) {
+        ++stops;
+        // Ends as a count-down that reached zero by itself (its alarm rings).
+        EXPECT_EQ(sender.GetStopReason(), TStopWatch::srReachedZero);
+    });
     Watch.AdjustBy(row.Delta);
     EXPECT_EQ(Watch.GetValueAsSeconds(), row.Expected);
     EXPECT_EQ(Watch.GetState(), row.ExpectedState);

@@ -276,6 +276,33 @@ TEST_F(AlarmE2eTest, TheNotificationStaysRestartsAndDismisses)
     EXPECT_EQ(QFileInfo(SoundFile()).lastModified(), lastPlay) << "the sound has stopped";
 }
 
+// Taken to zero from outside, a count-down rings as if it had reached zero;
+// the bus property Alarm follows the ringing.
+TEST_F(AlarmE2eTest, ACountDownTakenToZeroRingsAndTheAlarmPropertyTellsIt)
+{
+    const auto alarmProperty = [] {
+        return RunTool(QStringLiteral("gdbus"),
+                       {QStringLiteral("call"), QStringLiteral("--session"),
+                        QStringLiteral("--dest"), QStringLiteral("com.mirrowen.VaziVazor"),
+                        QStringLiteral("--object-path"), QStringLiteral("/com/mirrowen/VaziVazor"),
+                        QStringLiteral("--method"),
+                        QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                        QStringLiteral("com.mirrowen.VaziVazor"), QStringLiteral("Alarm")})
+            .Output;
+    };
+    StartCountDown(600);
+    EXPECT_EQ(alarmProperty(), QStringLiteral("(<false>,)"));
+    ASSERT_EQ(Ctl({QStringLiteral("sub"), QStringLiteral("10m")}).ExitCode, 0);
+    ASSERT_TRUE(WaitForAlarm(QStringLiteral("ringing")));
+    EXPECT_EQ(alarmProperty(), QStringLiteral("(<true>,)"));
+    ASSERT_TRUE(TDunst::WaitFor([] { return TDunst::Displayed() == 1; }));
+    EXPECT_EQ(FDunst->Shown(), QStringList{QStringLiteral("CRITICAL Tea: time is up")});
+
+    ASSERT_EQ(Ctl({QStringLiteral("dismiss")}).ExitCode, 0);
+    EXPECT_EQ(alarmProperty(), QStringLiteral("(<false>,)"));
+    EXPECT_TRUE(TDunst::WaitFor([] { return TDunst::Displayed() == 0; }));
+}
+
 TEST_F(AlarmE2eTest, TheWarningComesOnceBeforeTheEnd)
 {
     WriteOptions("[Alarm]\r\nWarnBeforeEnd=True\r\nWarningSeconds=3\r\n");

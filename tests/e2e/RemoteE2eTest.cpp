@@ -669,3 +669,50 @@ TEST_F(RemoteE2eTest, WatchPrintsALineForEachChangeUntilInterrupted)
         }
     }
 }
+
+// The whole interface, with the properties' values, as the desktop's bus
+// tools show it on the running program.
+TEST_F(RemoteE2eTest, GdbusAndBusctlIntrospectShowEveryMethodAndProperty)
+{
+    const TInstance app = Launch({QStringLiteral("-countup:10s")});
+    ASSERT_NE(app.Window(), 0u);
+    ASSERT_TRUE(WaitForState(app, Running));
+    int status = -1;
+    CtlOutput({QStringLiteral("lap")}, &status);
+    EXPECT_EQ(status, 0);
+
+    const TToolRun gdbus =
+        RunTool(QStringLiteral("gdbus"), {QStringLiteral("introspect"), QStringLiteral("--session"),
+                                          QStringLiteral("--dest"), app.BusName,
+                                          QStringLiteral("--object-path"), ObjectPath});
+    ASSERT_EQ(gdbus.ExitCode, 0) << gdbus.Errors.toStdString();
+    const QRegularExpression lapsValue(QStringLiteral("readonly au Laps = \\[\\d+\\];"));
+    for (const QString &line :
+         {QStringLiteral("Command(in  u command,"), QStringLiteral("Query(in  u query,"),
+          QStringLiteral("readonly s TitleID = 'Mirrowen VaziVazor';"),
+          QStringLiteral("readonly s State = 'running';"), QStringLiteral("readonly u Value = "),
+          QStringLiteral("readonly s Direction = 'up';"),
+          QStringLiteral("readonly b Alarm = false;")}) {
+        EXPECT_TRUE(gdbus.Output.contains(line)) << line.toStdString();
+    }
+    EXPECT_TRUE(lapsValue.match(gdbus.Output).hasMatch()) << gdbus.Output.toStdString();
+
+    const TToolRun busctl =
+        RunTool(QStringLiteral("busctl"), {QStringLiteral("--user"), QStringLiteral("introspect"),
+                                           app.BusName, ObjectPath, ServiceName});
+    ASSERT_EQ(busctl.ExitCode, 0) << busctl.Errors.toStdString();
+    for (const char *pattern :
+         {"^\\.Command\\s+method\\s+uu\\s+u\\s", "^\\.Query\\s+method\\s+u\\s+u\\s",
+          "^\\.State\\s+property\\s+s\\s+\"running\"\\s+emits-change",
+          "^\\.Value\\s+property\\s+u\\s+\\d+\\s+emits-change",
+          "^\\.Direction\\s+property\\s+s\\s+\"up\"\\s+emits-change",
+          "^\\.Alarm\\s+property\\s+b\\s+false\\s+emits-change",
+          "^\\.Laps\\s+property\\s+au\\s+1\\s+\\d+\\s+emits-change", "^\\.TitleID\\s+property"}) {
+        const QRegularExpression line(QLatin1String(pattern), QRegularExpression::MultilineOption);
+        EXPECT_TRUE(line.match(busctl.Output).hasMatch()) << pattern;
+    }
+    if (HasFailure())
+        ADD_FAILURE() << "gdbus:\n"
+                      << gdbus.Output.toStdString() << "\nbusctl:\n"
+                      << busctl.Output.toStdString();
+}

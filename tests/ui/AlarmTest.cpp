@@ -92,6 +92,40 @@ TEST_F(AlarmTest, AStoppedCountAndACountUpDoNotRing)
     EXPECT_EQ(Sound->Played, QStringList{QStringLiteral("/nowhere/bell.ogg")});
 }
 
+// "-1 min" or the remote command taking a count-down to zero ends it as
+// reaching zero does; the key that took it there does not silence it.
+TEST_F(AlarmTest, ACountDownTakenToZeroRings)
+{
+    const struct
+    {
+        const char *Name;
+        bool Paused;
+        std::function<void(AlarmTest &)> Take;
+    } rows[] = {
+        {"-1 min key", false, [](AlarmTest &t) { t.Press(Qt::Key_Minus, Qt::ControlModifier); }},
+        {"-1 min key while paused", true,
+         [](AlarmTest &t) { t.Press(Qt::Key_Minus, Qt::ControlModifier); }},
+        {"remote command", false,
+         [](AlarmTest &t) { t.Form->Command(rcAdjust, static_cast<quint32>(-90)); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.Name);
+        Sound->Played.clear();
+        CountDown(45);
+        RunActiveFor(2000);
+        if (row.Paused)
+            Form->StopWatchPause();
+        row.Take(*this);
+        ASSERT_EQ(State(), wsIdle);
+        EXPECT_TRUE(Ringing());
+        EXPECT_EQ(Sound->Played.size(), 1);
+        ASSERT_TRUE(Notifier->Current.has_value());
+        EXPECT_TRUE(Notifier->Current->Body.contains(QStringLiteral("0.00:00:45")))
+            << Notifier->Current->Body.toStdString();
+        Form->Alert().Dismiss();
+    }
+}
+
 TEST_F(AlarmTest, EveryWayOfDismissingSilencesAndWithdraws)
 {
     const struct
