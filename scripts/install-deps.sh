@@ -14,6 +14,8 @@ packages=(
   desktop-file-utils appstream
   # gdbus monitor: the property changes the timer sends on the bus
   libglib2.0-bin
+  # busctl: the timer's interface as systemd's bus tool shows it
+  systemd
   # the clipboard from outside: laps copied by the window are read back
   xclip
   # time zones: typed clock times are tested across a daylight-saving change
