@@ -135,6 +135,11 @@ QByteArray TIniDocument::ToUtf8() const
         bytes += line.Bytes.isEmpty() ? line.Text.toUtf8() : line.Bytes;
         bytes += "\r\n";
     }
+    // A first line that begins like a byte-order mark would be taken for
+    // one (or for UTF-16) by the next reading: mark the text as UTF-8.
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+        bytes.startsWith("\xFE\xFF"))
+        bytes.prepend("\xEF\xBB\xBF");
     return bytes;
 }
 

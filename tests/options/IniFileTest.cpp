@@ -336,6 +336,22 @@ TEST_F(IniFileTest, LinesThatAreNotUtf8AreWrittenBackByteForByte)
     EXPECT_TRUE(ReadFile().contains("\r\nName=M\xC3\xBCller\r\n"));
 }
 
+TEST_F(IniFileTest, AFirstLineThatLooksLikeAByteOrderMarkKeepsTheFileUtf8)
+{
+    // Behind the UTF-8 mark, bytes that would read as a UTF-16 or a second
+    // UTF-8 mark once the first mark is gone.
+    for (const QByteArray &start :
+         {QByteArray("\xFE\xFF"), QByteArray("\xFF\xFE"), QByteArray("\xEF\xBB\xBF")}) {
+        WriteFile("\xEF\xBB\xBF" + start + "x\r\n[Main]\r\nA=1\r\n");
+        TIniFile ini(Path());
+        ini.WriteString("Main", "B", "2");
+        TIniFile again(Path());
+        EXPECT_EQ(again.ReadString("Main", "A", "?"), "1") << start.toHex().constData();
+        EXPECT_EQ(again.ReadString("Main", "B", "?"), "2") << start.toHex().constData();
+        EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF" + start + "x\r\n[Main]\r\nA=1\r\nB=2\r\n");
+    }
+}
+
 TEST_F(IniFileTest, ManyDuplicateSectionsAndKeysAreAllErased)
 {
     QByteArray text;
