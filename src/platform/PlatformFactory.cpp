@@ -75,9 +75,9 @@ std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()>
     const QString mutter = QString::fromLatin1(TMutterIdleLastInputSource::BackendName);
     if (!choice.Skipped(mutter)) {
         QString reason;
-        if (auto source =
-                TMutterIdleLastInputSource::Create(QDBusConnection::sessionBus(), reason)) {
-            choice.Choose(mutter, QStringLiteral("asked at most once a second while counting"));
+        if (auto source = TMutterIdleLastInputSource::Create(QDBusConnection::sessionBus(),
+                                                             idleTimeoutMs, reason)) {
+            choice.Choose(mutter, QStringLiteral("idle and user-active watches"));
             return source;
         }
         choice.PassOver(mutter, reason);

@@ -123,28 +123,26 @@ TEST_F(WaylandDesktopTest, MutterSuspendsWithoutInput)
     ExpectSuspendedWithoutInput();
 }
 
-// Off for now: on the present build the input script that presses keys through
-// Mutter's remote-desktop session hangs and the count stays suspended; the
-// cause is not found yet.
-TEST_F(WaylandDesktopTest, DISABLED_MutterResumesOnAKeyPress)
+TEST_F(WaylandDesktopTest, MutterResumesOnAKeyPress)
 {
     StartDesktop(TCompositor::TKind::Mutter);
     StartProgram();
     ExpectSuspendedWithoutInput();
 
-    // The user comes back: Shift pressed again and again for a few seconds,
-    // all on one bus connection.
+    // The user comes back: one press of Shift is enough.
     QProcess keyboard;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), FBus.Address());
     keyboard.setProcessEnvironment(env);
     keyboard.setProcessChannelMode(QProcess::MergedChannels);
-    keyboard.start(QStringLiteral("/usr/bin/python3"), {MutterInputScript, QStringLiteral("50")});
+    keyboard.start(QStringLiteral("/usr/bin/python3"), {MutterInputScript, QStringLiteral("1")});
     ASSERT_TRUE(keyboard.waitForStarted()) << keyboard.errorString().toStdString();
     EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 20000))
         << "state " << FProgram->Query(1) << "\n"
         << FProgram->Log().toStdString();
-    ASSERT_TRUE(keyboard.waitForFinished(30000));
+    // The script may have ended while the state was awaited.
+    ASSERT_TRUE(keyboard.state() == QProcess::NotRunning || keyboard.waitForFinished(30000));
+    EXPECT_EQ(keyboard.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(keyboard.exitCode(), 0) << keyboard.readAll().toStdString();
 }
 
