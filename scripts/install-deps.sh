@@ -31,6 +31,8 @@ packages=(
   # and xfce4-panel as StatusNotifierItem host
   kwin-wayland libkf5globalaccel-bin
   mutter python3-dbus xfce4-panel xfconf
+  # the desktop portal with KDE's back end (GlobalShortcuts), on KWin
+  xdg-desktop-portal xdg-desktop-portal-kde
   # screen-reader tests: the accessibility bus and a client reading the tree
   at-spi2-core python3-pyatspi
   # window-manager tests: a real window manager and a compositor

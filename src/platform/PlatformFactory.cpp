@@ -12,6 +12,7 @@
 #include "platform/NullLastInputSource.h"
 #include "platform/NullNotifier.h"
 #include "platform/NullRemoteControl.h"
+#include "platform/PortalGlobalHotkeys.h"
 #include "platform/X11GlobalHotkeys.h"
 #include "platform/X11LastInputSource.h"
 #include "platform/X11SyncLastInputSource.h"
@@ -62,6 +63,20 @@ std::unique_ptr<ILastInputSource> CreateWaylandIdleSource(const TBackendChoice &
         choice.PassOver(kde, reason);
     }
     return nullptr;
+}
+
+// The hot keys after the desktop's services: the X server's key grabs, or none.
+std::unique_ptr<IGlobalHotkeys> CreateKeyGrabsOrNone(const TBackendChoice &choice)
+{
+    if (!choice.Skipped(X11KeyGrabs)) {
+        if (const std::optional<TX11Display> display = ApplicationX11Display()) {
+            choice.Choose(X11KeyGrabs);
+            return std::make_unique<X11GlobalHotkeys>(*display);
+        }
+        choice.PassOver(X11KeyGrabs, NotX11Reason());
+    }
+    choice.Choose(QStringLiteral("none"), QStringLiteral("no global hot keys"));
+    return std::make_unique<NullGlobalHotkeys>();
 }
 
 } // namespace
@@ -125,15 +140,21 @@ std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys()
         }
         choice.PassOver(kde, reason);
     }
-    if (!choice.Skipped(X11KeyGrabs)) {
-        if (const std::optional<TX11Display> display = ApplicationX11Display()) {
-            choice.Choose(X11KeyGrabs);
-            return std::make_unique<X11GlobalHotkeys>(*display);
+    const QString portal = QString::fromLatin1(TPortalGlobalHotkeys::BackendName);
+    if (!choice.Skipped(portal)) {
+        QString reason;
+        // Off X11 nothing else gives hot keys, so a portal the bus starts on
+        // demand is worth starting.
+        if (auto hotkeys = TPortalGlobalHotkeys::Create(
+                QDBusConnection::sessionBus(), !ApplicationX11Display().has_value(),
+                [] { return CreateKeyGrabsOrNone(TBackendChoice(QStringLiteral("hot keys"))); },
+                reason)) {
+            choice.Choose(portal, QStringLiteral("the next in line if the portal gives up"));
+            return hotkeys;
         }
-        choice.PassOver(X11KeyGrabs, NotX11Reason());
+        choice.PassOver(portal, reason);
     }
-    choice.Choose(QStringLiteral("none"), QStringLiteral("no global hot keys"));
-    return std::make_unique<NullGlobalHotkeys>();
+    return CreateKeyGrabsOrNone(choice);
 }
 
 std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target)

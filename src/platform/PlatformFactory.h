@@ -29,8 +29,8 @@ void LogClockChoice();
 // trayAvailable: whether Qt sees a tray at all.
 void LogTrayChoice(bool trayAvailable);
 
-// Global hot keys through KDE's kglobalaccel where it runs, else grabbed
-// from the X server; none elsewhere.
+// Global hot keys through KDE's kglobalaccel where it runs, else the desktop
+// portal's GlobalShortcuts, else grabbed from the X server; none elsewhere.
 std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys();
 
 // The remote control on the session bus for target, which must outlive it;

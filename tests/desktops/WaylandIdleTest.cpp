@@ -3,6 +3,7 @@
 // monitor the program asks over D-Bus. Each test has a bus of its own.
 
 #include "Compositor.h"
+#include "DesktopPortal.h"
 #include "DesktopProgram.h"
 #include "DesktopWait.h"
 #include "PrivateBus.h"
@@ -73,9 +74,44 @@ protected:
         }
     }
 
+    // Fires a KDE global shortcut as its key would: the component's
+    // invokeShortcut on kglobalaccel.
+    void InvokeKdeShortcut(const QString &component, const QString &action)
+    {
+        const QDBusConnection bus = FBus.Connection();
+        QDBusMessage getComponent = QDBusMessage::createMethodCall(
+            KGlobalAccel, QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"),
+            QStringLiteral("getComponent"));
+        getComponent.setArguments({component});
+        const QDBusReply<QDBusObjectPath> path = bus.call(getComponent);
+        ASSERT_TRUE(path.isValid()) << path.error().message().toStdString();
+        QDBusMessage invoke = QDBusMessage::createMethodCall(
+            KGlobalAccel, path.value().path(), QStringLiteral("org.kde.kglobalaccel.Component"),
+            QStringLiteral("invokeShortcut"));
+        invoke.setArguments({action, QStringLiteral("default")});
+        const QDBusMessage reply = bus.call(invoke);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+
+    // The keys kglobalaccel holds for an action.
+    QList<int> KdeShortcutKeys(const QString &component, const QString &action)
+    {
+        QDBusMessage shortcut = QDBusMessage::createMethodCall(
+            KGlobalAccel, QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"),
+            QStringLiteral("shortcut"));
+        shortcut.setArguments({QStringList{component, action, QString(), QString()}});
+        const QDBusReply<QList<int>> keys = FBus.Connection().call(shortcut);
+        return keys.isValid() ? keys.value() : QList<int>{};
+    }
+
+    static inline const QString KGlobalAccel = QStringLiteral("org.kde.kglobalaccel");
+    static inline const int ShiftSuperF9 =
+        QKeyCombination(Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_F9).toCombined();
+
     TPrivateBus FBus;
     TTestHome FHome;
     std::unique_ptr<TCompositor> FCompositor;
+    std::unique_ptr<TDesktopPortal> FPortal;
     std::unique_ptr<TDesktopProgram> FProgram;
 };
 
@@ -156,39 +192,51 @@ TEST_F(WaylandDesktopTest, KWinHotKeyThroughKGlobalAccelTogglesTheCount)
         << FProgram->Log().toStdString();
     ASSERT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 10000));
 
-    const QDBusConnection bus = FBus.Connection();
-    const QString service = QStringLiteral("org.kde.kglobalaccel");
-    QDBusMessage getComponent = QDBusMessage::createMethodCall(
-        service, QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"),
-        QStringLiteral("getComponent"));
-    getComponent.setArguments({QStringLiteral("vazivazor")});
-    const QDBusReply<QDBusObjectPath> component = bus.call(getComponent);
-    ASSERT_TRUE(component.isValid()) << component.error().message().toStdString();
-
     // The keys of the options are on the action: Shift+Super+F9.
-    QDBusMessage shortcut = QDBusMessage::createMethodCall(service, QStringLiteral("/kglobalaccel"),
-                                                           QStringLiteral("org.kde.KGlobalAccel"),
-                                                           QStringLiteral("shortcut"));
-    shortcut.setArguments({QStringList{QStringLiteral("vazivazor"), QStringLiteral("pause-resume"),
-                                       QString(), QString()}});
-    const QDBusReply<QList<int>> keys = bus.call(shortcut);
-    ASSERT_TRUE(keys.isValid()) << keys.error().message().toStdString();
-    EXPECT_EQ(
-        keys.value(),
-        QList<int>{QKeyCombination(Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_F9).toCombined()});
+    EXPECT_EQ(KdeShortcutKeys(QStringLiteral("vazivazor"), QStringLiteral("pause-resume")),
+              QList<int>{ShiftSuperF9});
 
     const auto press = [&] {
-        QDBusMessage invoke = QDBusMessage::createMethodCall(
-            service, component.value().path(), QStringLiteral("org.kde.kglobalaccel.Component"),
-            QStringLiteral("invokeShortcut"));
-        invoke.setArguments({QStringLiteral("pause-resume"), QStringLiteral("default")});
-        const QDBusMessage reply = bus.call(invoke);
-        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        InvokeKdeShortcut(QStringLiteral("vazivazor"), QStringLiteral("pause-resume"));
     };
     press();
     EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Paused, 10000));
     press();
     EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 10000));
+}
+
+// The desktop portal's GlobalShortcuts, the real xdg-desktop-portal with
+// KDE's back end on KWin (kglobalaccel passed over, as on a desktop where the
+// portal is the way to hot keys): the program's session brings the keys of
+// the options to KDE's daemon, and a press comes back as the portal's
+// Activated signal.
+TEST_F(WaylandDesktopTest, KWinHotKeyThroughThePortalTogglesTheCount)
+{
+    StartDesktop(TCompositor::TKind::KWin);
+    FPortal = std::make_unique<TDesktopPortal>(*FCompositor, FBus);
+    ASSERT_TRUE(FPortal->Start()) << FPortal->ErrorText().toStdString();
+    StartProgram(QStringLiteral("org.kde.kglobalaccel"),
+                 {{QStringLiteral("SuspendOnIdle"), QStringLiteral("False")}});
+    ASSERT_TRUE(FProgram->WaitForLog(
+        QStringLiteral("hot keys: using org.freedesktop.portal.GlobalShortcuts"), 10000))
+        << FProgram->Log().toStdString();
+    ASSERT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 10000));
+
+    // KDE names the keys' group after the session's token.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return KdeShortcutKeys(QStringLiteral("vazivazor"), QStringLiteral("pause-resume")) ==
+                   QList<int>{ShiftSuperF9};
+        },
+        30000))
+        << FPortal->Log().toStdString();
+
+    InvokeKdeShortcut(QStringLiteral("vazivazor"), QStringLiteral("pause-resume"));
+    EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Paused, 10000));
+    InvokeKdeShortcut(QStringLiteral("vazivazor"), QStringLiteral("pause-resume"));
+    EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 10000));
+    EXPECT_FALSE(FProgram->Log().contains(QStringLiteral("stopped working")))
+        << FProgram->Log().toStdString();
 }
 
 // The desktop's idle source goes away while the program runs (here the
