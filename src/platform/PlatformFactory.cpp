@@ -143,10 +143,12 @@ std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys()
     const QString portal = QString::fromLatin1(TPortalGlobalHotkeys::BackendName);
     if (!choice.Skipped(portal)) {
         QString reason;
-        // Off X11 nothing else gives hot keys, so a portal the bus starts on
-        // demand is worth starting.
+        // In a Wayland desktop session nothing else gives hot keys, so a
+        // portal the bus starts on demand is worth starting.
+        const bool mayStart = !ApplicationX11Display().has_value() &&
+                              !qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP");
         if (auto hotkeys = TPortalGlobalHotkeys::Create(
-                QDBusConnection::sessionBus(), !ApplicationX11Display().has_value(),
+                QDBusConnection::sessionBus(), mayStart,
                 [] { return CreateKeyGrabsOrNone(TBackendChoice(QStringLiteral("hot keys"))); },
                 reason)) {
             choice.Choose(portal, QStringLiteral("the next in line if the portal gives up"));

@@ -88,8 +88,8 @@ TPortalGlobalHotkeys::Create(const QDBusConnection &bus, bool mayStart, TFallbac
     if (!running &&
         !(mayStart && bus.interface()->activatableServiceNames().value().contains(Service))) {
         reason = mayStart ? QStringLiteral("%1 is not on the session bus").arg(Service)
-                          : QStringLiteral("%1 is not running (on X11 the key grabs need "
-                                           "nothing started)")
+                          : QStringLiteral("%1 is not running (started on demand only in a "
+                                           "Wayland desktop session)")
                                 .arg(Service);
         return nullptr;
     }

@@ -40,7 +40,10 @@ public:
     using TFallback = std::function<std::unique_ptr<IGlobalHotkeys>()>;
 
     // Empty, with the reason, when no portal runs on the bus; mayStart: a
-    // portal the bus can start on demand will do too.
+    // portal the bus can start on demand will do too (the factory allows it
+    // only in a Wayland desktop session, where nothing else gives hot keys:
+    // a portal started elsewhere would stay on the bus and change the
+    // choices of every program after it).
     static std::unique_ptr<TPortalGlobalHotkeys> Create(const QDBusConnection &bus, bool mayStart,
                                                         TFallback fallback, QString &reason,
                                                         int answerTimeoutMs = AnswerTimeoutMs);

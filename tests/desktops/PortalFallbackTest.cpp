@@ -161,16 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TFailure{"Silence", TAnswer::Silence, "no answer within 2 s"}),
     [](const ::testing::TestParamInfo<TFailure> &row) { return row.param.Name; });
 
-// No portal running: on X11, where the key grabs serve, one the bus could
-// start is passed over rather than started.
-TEST(PortalPresenceTest, NotStartedOnX11)
+// No portal running, and none to be started (X11, or no desktop session):
+// passed over with the reason rather than started.
+TEST(PortalPresenceTest, NotStartedOutsideAWaylandDesktopSession)
 {
     TPrivateBus bus;
     ASSERT_TRUE(bus.Start()) << bus.ErrorText().toStdString();
     QString reason;
     EXPECT_FALSE(TPortalGlobalHotkeys::Create(bus.Connection(), false, {}, reason));
-    EXPECT_EQ(reason, QStringLiteral("org.freedesktop.portal.Desktop is not running (on X11 the "
-                                     "key grabs need nothing started)"));
+    EXPECT_EQ(reason, QStringLiteral("org.freedesktop.portal.Desktop is not running (started on "
+                                     "demand only in a Wayland desktop session)"));
 }
 
 TEST(PortalTriggerTest, KeysAsThePortalReadsThem)
