@@ -27,6 +27,11 @@ public:
     // Registers a hot-key text ("F9": a bare key name, see KeyText.h).
     bool RegisterKeyText(int id, const QString &keyText, THotkeyModifiers modifiers);
 
+    // How a desktop service that lists the hot keys (KDE's System Settings)
+    // names a hot-key id, and what it tells the user the key does.
+    static QString ActionName(int id);
+    static QString ActionDescription(int id);
+
 signals:
     void HotkeyPressed(int id);
 };

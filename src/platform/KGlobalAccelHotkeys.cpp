@@ -21,12 +21,6 @@ const QString ComponentInterface = QStringLiteral("org.kde.kglobalaccel.Componen
 constexpr uint SetPresent = 2;
 constexpr uint NoAutoloading = 4;
 
-QString FriendlyActionName(int id)
-{
-    return id == 1 ? QStringLiteral("Bring the timer window back")
-                   : QStringLiteral("Pause or resume the timer");
-}
-
 int QtModifiers(THotkeyModifiers modifiers)
 {
     int result = 0;
@@ -58,17 +52,10 @@ TKGlobalAccelHotkeys::~TKGlobalAccelHotkeys()
     UnregisterAll();
 }
 
-QString TKGlobalAccelHotkeys::ActionName(int id)
-{
-    return id == 1   ? QStringLiteral("activate")
-           : id == 2 ? QStringLiteral("pause-resume")
-                     : QStringLiteral("hotkey-%1").arg(id);
-}
-
 QStringList TKGlobalAccelHotkeys::ActionId(int id) const
 {
     return {QString::fromLatin1(ComponentName), ActionName(id),
-            QStringLiteral("Mirrowen VaziVazor"), FriendlyActionName(id)};
+            QStringLiteral("Mirrowen VaziVazor"), ActionDescription(id)};
 }
 
 int TKGlobalAccelHotkeys::QtKeyFromKeySym(quint32 keySym)

@@ -33,8 +33,6 @@ public:
     void UnregisterAll() override;
     bool IsRegistered(int id) const override;
 
-    // The name of the daemon's action for a hot-key id.
-    static QString ActionName(int id);
     // Qt's key code for an X key symbol; 0 when there is none.
     static int QtKeyFromKeySym(quint32 keySym);
 

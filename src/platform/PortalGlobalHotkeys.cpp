@@ -122,13 +122,6 @@ TPortalGlobalHotkeys::~TPortalGlobalHotkeys()
                                                  QStringLiteral("Close")));
 }
 
-QString TPortalGlobalHotkeys::ShortcutId(int id)
-{
-    return id == 1   ? QStringLiteral("activate")
-           : id == 2 ? QStringLiteral("pause-resume")
-                     : QStringLiteral("hotkey-%1").arg(id);
-}
-
 QString TPortalGlobalHotkeys::Trigger(quint32 keySym, THotkeyModifiers modifiers)
 {
     const QString key = KeySymName(keySym);
@@ -227,12 +220,9 @@ QVariant TPortalGlobalHotkeys::ShortcutList() const
 {
     QList<TPortalShortcut> shortcuts;
     for (auto it = FWanted.cbegin(); it != FWanted.cend(); ++it) {
-        const QString description = it.key() == 1   ? tr("Bring the timer window back")
-                                    : it.key() == 2 ? tr("Pause or resume the timer")
-                                                    : tr("Hot key %1").arg(it.key());
         shortcuts.append(
-            {ShortcutId(it.key()),
-             {{QStringLiteral("description"), description},
+            {ActionName(it.key()),
+             {{QStringLiteral("description"), ActionDescription(it.key())},
               {QStringLiteral("preferred_trigger"), Trigger(it->KeySym, it->Modifiers)}}});
     }
     return QVariant::fromValue(shortcuts);
@@ -319,7 +309,7 @@ void TPortalGlobalHotkeys::ShortcutsBound(const QVariantMap &results)
     FBound.clear();
     for (const TPortalShortcut &shortcut : shortcuts)
         for (const int id : FWanted.keys())
-            if (ShortcutId(id) == shortcut.Id)
+            if (ActionName(id) == shortcut.Id)
                 FBound.insert(id);
     FBoundKnown = true;
     if (std::exchange(FBindAgain, false))
@@ -334,7 +324,7 @@ void TPortalGlobalHotkeys::Activated(const QDBusObjectPath &session, const QStri
     if (FFallback || session.path() != FSession)
         return;
     for (const int id : FWanted.keys())
-        if (ShortcutId(id) == shortcutId && IsRegistered(id))
+        if (ActionName(id) == shortcutId && IsRegistered(id))
             emit HotkeyPressed(id);
 }
 

@@ -54,8 +54,6 @@ public:
     void UnregisterAll() override;
     bool IsRegistered(int id) const override;
 
-    // The portal's shortcut id for a hot-key id (as the kglobalaccel actions).
-    static QString ShortcutId(int id);
     // The shortcut's trigger as the portal reads it ("SHIFT+LOGO+F9"); empty
     // for a key without a name there.
     static QString Trigger(quint32 keySym, THotkeyModifiers modifiers);
