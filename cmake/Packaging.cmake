@@ -7,7 +7,21 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vazivazor)
 set(CPACK_PACKAGE_VENDOR Mirrowen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Mirrowen <${VV_ABOUT_SUPPORT_EMAIL}>")
+# The maintainer Debian asks for, "Name <address>": the support address when
+# the build has one, else the project's own placeholder (a reserved domain,
+# as it is no mailbox); -DVV_PACKAGE_MAINTAINER sets it outright.
+if(VV_ABOUT_SUPPORT_EMAIL)
+  set(vv_default_maintainer "Mirrowen <${VV_ABOUT_SUPPORT_EMAIL}>")
+else()
+  set(vv_default_maintainer "Mirrowen VaziVazor maintainers <vazivazor@mirrowen.invalid>")
+endif()
+set(VV_PACKAGE_MAINTAINER "" CACHE STRING
+    "Maintainer of the Debian package, \"Name <address>\" (empty: from VV_ABOUT_SUPPORT_EMAIL)")
+if(VV_PACKAGE_MAINTAINER)
+  set(CPACK_PACKAGE_CONTACT "${VV_PACKAGE_MAINTAINER}")
+else()
+  set(CPACK_PACKAGE_CONTACT "${vv_default_maintainer}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stopwatch and countdown timer for the desktop")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
