@@ -716,3 +716,82 @@ TEST_F(RemoteE2eTest, GdbusAndBusctlIntrospectShowEveryMethodAndProperty)
                       << gdbus.Output.toStdString() << "\nbusctl:\n"
                       << busctl.Output.toStdString();
 }
+
+// The window's own ways, with the keyboard and the mouse as a user works
+// them: a duration typed into the set-value dialog's field, +1 min and
+// -1 min down to the end (which rings), laps copied from the timer menu and
+// read from the clipboard by another program.
+TEST_F(RemoteE2eTest, TheWindowTakesATypedDurationMinutesAndLaps)
+{
+    const TInstance app = Launch();
+    ASSERT_NE(app.Window(), 0u);
+    const auto valueIn = [&](quint32 low, quint32 high) {
+        return app.App->WaitUntil(
+            [&] {
+                const quint32 value = Query(app, 2);
+                return value >= low && value <= high;
+            },
+            10000);
+    };
+
+    ASSERT_TRUE(
+        app.App->SendKeys(app.Window(), {QStringLiteral("ctrl+Down"), QStringLiteral("F8")}));
+    const quint32 dialog =
+        app.App->WaitForWindowTitled(QStringLiteral("^Set initial timer value$"));
+    ASSERT_NE(dialog, 0u);
+    ASSERT_TRUE(app.App->SendKeys(dialog, {QStringLiteral("shift+Tab")})); // to the text field
+    ASSERT_TRUE(RunXdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
+                            QStringLiteral("1m30s")}));
+    ASSERT_TRUE(app.App->SendKeys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(WaitForState(app, Running));
+    EXPECT_EQ(Query(app, 3), 2u) << "counting down";
+    EXPECT_TRUE(valueIn(75, 90)) << Query(app, 2) << " (typed 1m30s)";
+
+    ASSERT_TRUE(app.App->SendKeys(app.Window(), {QStringLiteral("ctrl+equal")}));
+    EXPECT_TRUE(valueIn(135, 150)) << Query(app, 2) << " (+1 min)";
+    ASSERT_TRUE(app.App->SendKeys(app.Window(), {QStringLiteral("ctrl+minus")}));
+    EXPECT_TRUE(valueIn(75, 90)) << Query(app, 2) << " (-1 min)";
+    ASSERT_TRUE(app.App->SendKeys(app.Window(),
+                                  {QStringLiteral("ctrl+minus"), QStringLiteral("ctrl+minus")}));
+    EXPECT_TRUE(WaitForState(app, Idle)) << "taken to zero: the count-down ends";
+    EXPECT_EQ(CtlOutput({QStringLiteral("alarm")}), QStringLiteral("ringing"));
+
+    // A count-up with two laps, paused; "Copy Laps" from the timer menu.
+    ASSERT_TRUE(app.App->SendKeys(app.Window(), {QStringLiteral("ctrl+Up"), QStringLiteral("F9")}));
+    ASSERT_TRUE(WaitForState(app, Running));
+    EXPECT_EQ(CtlOutput({QStringLiteral("alarm")}), QStringLiteral("silent"));
+    ASSERT_TRUE(valueIn(1, 10));
+    ASSERT_TRUE(app.App->SendKeys(app.Window(), {QStringLiteral("ctrl+l")}));
+    const quint32 firstLap = Query(app, 2);
+    ASSERT_TRUE(valueIn(firstLap + 1, firstLap + 10));
+    ASSERT_TRUE(app.App->SendKeys(app.Window(), {QStringLiteral("ctrl+l"), QStringLiteral("F9")}));
+    ASSERT_TRUE(WaitForState(app, Paused));
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(WindowGeometry(app.Window(), x, y, width, height));
+    const qint64 pid = WindowPid(app.Window());
+    const QList<quint32> before = WindowsOf(pid, MainWindowClass);
+    ASSERT_TRUE(
+        RunXdotool({QStringLiteral("mousemove"), QString::number(x + width / 2),
+                    QString::number(y + 40), QStringLiteral("click"), QStringLiteral("3")}));
+    EXPECT_TRUE(
+        app.App->WaitUntil([&] { return WindowsOf(pid, MainWindowClass) != before; }, 10000))
+        << "the timer menu did not open";
+    ASSERT_TRUE(PressKeys(QStringLiteral("c"))); // &Copy Laps
+
+    TToolRun clipboard;
+    EXPECT_TRUE(app.App->WaitUntil(
+        [&] {
+            clipboard = RunTool(
+                QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+            return clipboard.ExitCode == 0 && !clipboard.Output.isEmpty();
+        },
+        10000))
+        << clipboard.Errors.toStdString();
+    const QStringList lines = clipboard.Output.split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << clipboard.Output.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Lap\tSplit\tLap time"));
+    const QRegularExpression lap(QStringLiteral("^[12]\t0\\.00:00:\\d\\d\t0\\.00:00:\\d\\d$"));
+    EXPECT_TRUE(lap.match(lines[1]).hasMatch()) << lines[1].toStdString();
+    EXPECT_TRUE(lap.match(lines[2]).hasMatch()) << lines[2].toStdString();
+}
