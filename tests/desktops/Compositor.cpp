@@ -1,7 +1,8 @@
 #include "Compositor.h"
 
-#include "DesktopWait.h"
 #include "PrivateBus.h"
+#include "support/EndProcess.h"
+#include "support/WaitUntil.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -10,13 +11,7 @@ TCompositor::TCompositor(TKind kind, const TPrivateBus &bus) : FKind(kind), FBus
 
 TCompositor::~TCompositor()
 {
-    if (FProcess.state() == QProcess::NotRunning)
-        return;
-    FProcess.terminate();
-    if (!FProcess.waitForFinished(10000)) {
-        FProcess.kill();
-        FProcess.waitForFinished();
-    }
+    EndProcess(FProcess, 10000);
 }
 
 QString TCompositor::Log() const

@@ -1,8 +1,9 @@
 #include "DesktopPortal.h"
 
 #include "Compositor.h"
-#include "DesktopWait.h"
 #include "PrivateBus.h"
+#include "support/EndProcess.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,17 +21,6 @@ QString KdeBackEnd()
     return QString();
 }
 
-void EndProcess(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-}
-
 } // namespace
 
 TDesktopPortal::TDesktopPortal(const TCompositor &compositor, const TPrivateBus &bus)
@@ -39,8 +29,8 @@ TDesktopPortal::TDesktopPortal(const TCompositor &compositor, const TPrivateBus 
 
 TDesktopPortal::~TDesktopPortal()
 {
-    EndProcess(FFrontEnd);
-    EndProcess(FBackEnd);
+    EndProcess(FFrontEnd, 10000);
+    EndProcess(FBackEnd, 10000);
 }
 
 QString TDesktopPortal::Log() const

@@ -1,6 +1,6 @@
 #include "DesktopProgram.h"
 
-#include "DesktopWait.h"
+#include "support/WaitUntil.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

@@ -4,11 +4,11 @@
 // CreateSession the way the test asks. The backend must hand every hot key
 // to the next backend, say why under -log, and never make its caller wait.
 
-#include "DesktopWait.h"
 #include "PrivateBus.h"
 #include "fakes/FakeGlobalHotkeys.h"
 #include "platform/BackendChoice.h"
 #include "platform/PortalGlobalHotkeys.h"
+#include "support/WaitUntil.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

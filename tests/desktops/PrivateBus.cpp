@@ -1,6 +1,6 @@
 #include "PrivateBus.h"
 
-#include "DesktopWait.h"
+#include "support/WaitUntil.h"
 
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>

@@ -1,18 +1,13 @@
 #include "PrivateXServer.h"
 
-#include "DesktopWait.h"
+#include "support/EndProcess.h"
+#include "support/WaitUntil.h"
 
 #include <QFile>
 
 TPrivateXServer::~TPrivateXServer()
 {
-    if (FProcess.state() == QProcess::NotRunning)
-        return;
-    FProcess.terminate();
-    if (!FProcess.waitForFinished(5000)) {
-        FProcess.kill();
-        FProcess.waitForFinished();
-    }
+    EndProcess(FProcess);
 }
 
 bool TPrivateXServer::Start(int timeoutMs)

@@ -5,12 +5,12 @@
 // the window on the screen.
 
 #include "DesktopProgram.h"
-#include "DesktopWait.h"
 #include "PrivateBus.h"
 #include "PrivateXServer.h"
 #include "e2e/RemoteTools.h"
 #include "e2e/RunningApp.h"
 #include "e2e/TestHome.h"
+#include "support/WaitUntil.h"
 
 #include <QDBusArgument>
 #include <QDBusInterface>

@@ -5,10 +5,10 @@
 #include "Compositor.h"
 #include "DesktopPortal.h"
 #include "DesktopProgram.h"
-#include "DesktopWait.h"
 #include "PrivateBus.h"
 #include "e2e/ProgramFiles.h"
 #include "e2e/TestHome.h"
+#include "support/WaitUntil.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

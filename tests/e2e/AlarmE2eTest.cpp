@@ -6,6 +6,8 @@
 #include "RemoteTools.h"
 #include "RunningApp.h"
 #include "TestHome.h"
+#include "support/EndProcess.h"
+#include "support/WaitUntil.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -100,14 +102,7 @@ public:
         FProcess.start(QStringLiteral("dunst"), {QStringLiteral("-conf"), config});
         FReady = FProcess.waitForStarted(10000) && WaitFor([] { return ServiceOwned(); });
     }
-    ~TDunst()
-    {
-        FProcess.terminate();
-        if (!FProcess.waitForFinished(10000)) {
-            FProcess.kill();
-            FProcess.waitForFinished();
-        }
-    }
+    ~TDunst() { EndProcess(FProcess, 10000); }
 
     bool Ready() const { return FReady; }
 
@@ -134,14 +129,7 @@ public:
 
     template <typename Check> static bool WaitFor(Check check, int timeoutMs = 20000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!check()) {
-            if (clock.hasExpired(timeoutMs))
-                return false;
-            QThread::msleep(100);
-        }
-        return true;
+        return WaitUntil(check, timeoutMs);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "WindowManagerDesktop.h"
 
 #include "X11Properties.h"
+#include "support/EndProcess.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,18 +12,6 @@
 namespace {
 
 constexpr int StartTimeoutMs = 30000;
-
-template <typename Check> bool PollUntil(Check check, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!check()) {
-        if (clock.hasExpired(timeoutMs))
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -40,7 +30,7 @@ TWindowManagerDesktop::TWindowManagerDesktop(TParts parts) : FPreviousDisplay(qg
            QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
            QStringLiteral("tcp"), QStringLiteral("+extension"), QStringLiteral("Composite")});
     const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    if (!PollUntil([&] { return QFileInfo::exists(socket) && X11::CanConnect(FDisplay); },
+    if (!WaitUntil([&] { return QFileInfo::exists(socket) && X11::CanConnect(FDisplay); },
                    StartTimeoutMs)) {
         FProblem = QStringLiteral("Xvfb did not start on ") + FDisplay;
         return;
@@ -53,7 +43,7 @@ TWindowManagerDesktop::TWindowManagerDesktop(TParts parts) : FPreviousDisplay(qg
     }
     if (parts.Compositor) {
         Start(QStringLiteral("xcompmgr"), {});
-        if (!PollUntil([] { return X11::SelectionOwned("_NET_WM_CM_S0"); }, StartTimeoutMs)) {
+        if (!WaitUntil([] { return X11::SelectionOwned("_NET_WM_CM_S0"); }, StartTimeoutMs)) {
             FProblem = QStringLiteral("xcompmgr did not start (is it installed?)");
             return;
         }
@@ -64,7 +54,7 @@ TWindowManagerDesktop::TWindowManagerDesktop(TParts parts) : FPreviousDisplay(qg
                QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
                QStringLiteral("--width"), QStringLiteral("120"), QStringLiteral("--height"),
                QStringLiteral("24")});
-        if (!PollUntil([] { return X11::SelectionOwned("_NET_SYSTEM_TRAY_S0"); }, StartTimeoutMs)) {
+        if (!WaitUntil([] { return X11::SelectionOwned("_NET_SYSTEM_TRAY_S0"); }, StartTimeoutMs)) {
             FProblem = QStringLiteral("trayer did not start (is it installed?)");
             return;
         }
@@ -74,13 +64,8 @@ TWindowManagerDesktop::TWindowManagerDesktop(TParts parts) : FPreviousDisplay(qg
 TWindowManagerDesktop::~TWindowManagerDesktop()
 {
     // Last started, first ended: the server goes last.
-    for (auto it = FProcesses.rbegin(); it != FProcesses.rend(); ++it) {
-        (*it)->terminate();
-        if (!(*it)->waitForFinished(5000)) {
-            (*it)->kill();
-            (*it)->waitForFinished(5000);
-        }
-    }
+    for (auto it = FProcesses.rbegin(); it != FProcesses.rend(); ++it)
+        EndProcess(**it);
     if (FPreviousDisplay.isNull())
         qunsetenv("DISPLAY");
     else
@@ -108,7 +93,7 @@ bool TWindowManagerDesktop::StartWindowManager()
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         QProcess *openbox = Start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        const bool named = PollUntil(
+        const bool named = WaitUntil(
             [openbox] {
                 return X11::WindowManagerName() == QStringLiteral("Openbox") ||
                        openbox->waitForFinished(0) || openbox->state() == QProcess::NotRunning;

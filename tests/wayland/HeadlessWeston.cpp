@@ -1,18 +1,14 @@
 #include "HeadlessWeston.h"
 
+#include "support/EndProcess.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
 THeadlessWeston::~THeadlessWeston()
 {
-    if (FProcess.state() == QProcess::NotRunning)
-        return;
-    FProcess.terminate();
-    if (!FProcess.waitForFinished(5000)) {
-        FProcess.kill();
-        FProcess.waitForFinished();
-    }
+    EndProcess(FProcess);
 }
 
 QString THeadlessWeston::Log() const

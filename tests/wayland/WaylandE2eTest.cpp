@@ -4,6 +4,7 @@
 // must simply be absent, not break the program.
 
 #include "HeadlessWeston.h"
+#include "support/WaitUntil.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -31,22 +32,10 @@ constexpr quint32 StateRunning = 2;
 
 const QString ProgramPath = QStringLiteral(VV_BINARY_DIR "/src/app/vazivazor");
 
-template <typename Check> bool WaitFor(Check check, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!check()) {
-        if (clock.hasExpired(timeoutMs))
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
-
 bool WaitForBusName(const QString &name, int timeoutMs)
 {
     QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    return WaitFor([&] { return bus->isServiceRegistered(name).value(); }, timeoutMs);
+    return WaitUntil([&] { return bus->isServiceRegistered(name).value(); }, timeoutMs);
 }
 
 // Whether the program offers its remote interface at all: the same binary
@@ -172,7 +161,7 @@ TEST_F(WaylandSession, ProgramCountsSavesItsFilesAndCloses)
 
     // Started with -start, it counts; with no idle time to read under
     // Wayland it is never suspended.
-    ASSERT_TRUE(WaitFor([&] { return Query(QueryState) == StateRunning; }, 10000))
+    ASSERT_TRUE(WaitUntil([&] { return Query(QueryState) == StateRunning; }, 10000))
         << "state " << Query(QueryState);
     const quint32 before = Query(QueryValue);
     QThread::msleep(2500);
