@@ -31,15 +31,22 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    // --version and --help print and leave before anything needs a display.
-    if (const std::optional<QString> info = InfoOptionText(arguments)) {
-        std::fputs(info->toLocal8Bit().constData(), stdout);
+    // --version and --help print and leave before anything needs a display,
+    // in the user's language: the text is made again once the translation
+    // is in place (a normal start pays nothing for it).
+    if (InfoOptionText(arguments)) {
+        const QCoreApplication core(argc, argv);
+        const TTranslationLoader translations;
+        std::fputs(InfoOptionText(arguments)->toLocal8Bit().constData(), stdout);
         return 0;
     }
 
     // Without a display there is nothing to show: one line, and out.
-    if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", ProgramName, reason.toLocal8Bit().constData());
+    if (!MissingDisplayReason().isEmpty()) {
+        const QCoreApplication core(argc, argv);
+        const TTranslationLoader translations;
+        std::fprintf(stderr, "%s: %s\n", ProgramName,
+                     MissingDisplayReason().toLocal8Bit().constData());
         return ExitNoDisplay;
     }
 

@@ -3,6 +3,8 @@
 #include "config/CmdLineReader.h"
 #include "config/FileVersionInfo.h"
 
+#include <QCoreApplication>
+
 std::optional<QString> InfoOptionText(const QStringList &arguments)
 {
     TCmdLineReader reader(arguments);
@@ -21,7 +23,9 @@ std::optional<QString> InfoOptionText(const QStringList &arguments)
 
 QString CommandLineHelpText()
 {
-    return QStringLiteral(
+    //: The option names (-start, -id:NAME, ...) stay as they are.
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: vazivazor [options]\n"
         "Mirrowen VaziVazor, a stopwatch and countdown timer.\n"
         "Options begin with \"-\" or \"/\"; a value follows a colon, as in -id:Kitchen.\n"

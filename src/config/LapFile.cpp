@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/LapList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -22,11 +23,11 @@ void Save(const QString &path, const TLapList &laps)
     const QByteArray text = laps.SplitLines().join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                              .arg(path, file.errorString()));
     if (file.write(text) != text.size() || !file.commit())
-        throw EInOutError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
+                              .arg(path, file.errorString()));
 }
 
 bool Load(const QString &path, TLapList &laps)

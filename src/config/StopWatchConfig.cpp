@@ -96,7 +96,8 @@ void TStopWatchConfig::LoadSettings()
         FOptions.Initialize();
         const QString message =
             error.Message() + QStringLiteral("\r\n\r\n") +
-            QStringLiteral("Configuration settings have been reset to default.") +
+            QCoreApplication::translate("TStopWatchConfig",
+                                        "Configuration settings have been reset to default.") +
             KeepUnreadableSettingsFile();
         // Most derived classes first.
         RethrowAs<ERTTIError, EConfigError, EIniFileError, EStopWatchError, EGFException,
@@ -193,10 +194,10 @@ void TStopWatchConfig::SaveTimerValues(TWatchState state, TStopWatchMode mode, T
     // The old file stays until the new one is complete.
     QSaveFile file(AutoResumeFilename());
     if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
                               .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
     if (file.write(text) != text.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2")
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
                               .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
 }
 
@@ -207,7 +208,7 @@ bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
         return false;
     QFile file(AutoResumeFilename());
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
                               .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
     return TResumeFile::Parse(file, mySnapshot);
 }

@@ -4,6 +4,8 @@
 #include "core/Exceptions.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -27,12 +29,6 @@ char16_t LowerAscii(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
-}
-
-bool IsAsciiLetter(QChar c)
-{
-    const char16_t u = LowerAscii(c);
-    return u >= u'a' && u <= u'z';
 }
 
 bool EqualsAsciiWord(QStringView text, const char *word)
@@ -99,10 +95,11 @@ public:
         return count;
     }
 
+    // A word: letters of any language (unit words are translated).
     QStringView Letters()
     {
         const qsizetype begin = FPos;
-        while (!AtEnd() && IsAsciiLetter(FText[FPos]))
+        while (!AtEnd() && FText[FPos].isLetter())
             ++FPos;
         return FText.mid(begin, FPos - begin);
     }
@@ -200,23 +197,61 @@ enum TUnit
 
 constexpr quint32 UnitSeconds[] = {SecondsPerDay, SecondsPerHour, SecondsPerMinute, 1};
 
+// The words of a unit or of a clock time, as comma-separated lists. The
+// English words are always understood, so that the command line and scripts
+// read the same in every language; a translation adds the words of the
+// user's language, and where a word means two things the English one wins.
+const char *const UnitWordLists[] = {
+    //: Words for days in a typed duration ("2d 3h"): comma-separated, letters only, any
+    //: case. Give the words of your language (short forms too); the English ones are
+    //: understood anyway. A word that is also an English unit word keeps its English meaning.
+    QT_TRANSLATE_NOOP("Duration", "d, day, days"),
+    //: Words for hours in a typed duration ("1h 30m"): comma-separated, as for days.
+    QT_TRANSLATE_NOOP("Duration", "h, hr, hrs, hour, hours"),
+    //: Words for minutes in a typed duration ("5 min"): comma-separated, as for days.
+    QT_TRANSLATE_NOOP("Duration", "m, min, mins, minute, minutes"),
+    //: Words for seconds in a typed duration ("90s"): comma-separated, as for days.
+    QT_TRANSLATE_NOOP("Duration", "s, sec, secs, second, seconds"),
+};
+//: Words before a clock time that give the time left until then ("until 14:30", "at 7"):
+//: comma-separated, letters only. The English ones are understood anyway.
+const char *const ClockWordList = QT_TRANSLATE_NOOP("Duration", "until, at");
+
+QStringList SplitWords(const QString &list)
+{
+    QStringList words = list.split(u',', Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word = word.trimmed();
+    words.removeAll(QString());
+    return words;
+}
+
+// The English words of a list, then the translation's.
+QStringList WordsOf(const char *list)
+{
+    QStringList words = SplitWords(QString::fromLatin1(list));
+    const QString translated = QCoreApplication::translate("Duration", list);
+    if (translated != QLatin1String(list))
+        words += SplitWords(translated);
+    return words;
+}
+
+bool IsWordIn(QStringView word, const QStringList &words)
+{
+    return std::any_of(words.cbegin(), words.cend(), [word](const QString &candidate) {
+        return word.compare(candidate, Qt::CaseInsensitive) == 0;
+    });
+}
+
 TUnit UnitFromWord(QStringView word)
 {
-    struct TName
-    {
-        const char *Word;
-        TUnit Unit;
-    };
-    static constexpr TName Names[] = {
-        {"d", uDays},          {"day", uDays},        {"days", uDays},    {"h", uHours},
-        {"hr", uHours},        {"hrs", uHours},       {"hour", uHours},   {"hours", uHours},
-        {"m", uMinutes},       {"min", uMinutes},     {"mins", uMinutes}, {"minute", uMinutes},
-        {"minutes", uMinutes}, {"s", uSeconds},       {"sec", uSeconds},  {"secs", uSeconds},
-        {"second", uSeconds},  {"seconds", uSeconds},
-    };
-    for (const TName &name : Names)
-        if (EqualsAsciiWord(word, name.Word))
-            return name.Unit;
+    // English first, through every unit: "m" stays minutes in every language.
+    for (int unit = uDays; unit < uNone; ++unit)
+        if (IsWordIn(word, SplitWords(QString::fromLatin1(UnitWordLists[unit]))))
+            return static_cast<TUnit>(unit);
+    for (int unit = uDays; unit < uNone; ++unit)
+        if (IsWordIn(word, WordsOf(UnitWordLists[unit])))
+            return static_cast<TUnit>(unit);
     return uNone;
 }
 
@@ -377,12 +412,13 @@ bool ParseUntil(QStringView text, TDateTime now, quint32 &seconds, TDurationErro
     return Succeed(static_cast<quint64>((milliseconds + 999) / 1000), seconds, error);
 }
 
-// "until" or "at" followed by blanks; rest is what follows them.
+// "until" or "at" (or a translation's word) followed by blanks; rest is
+// what follows them.
 bool StartsWithClockWord(QStringView text, QStringView &rest)
 {
-    for (const char *word : {"until", "at"}) {
-        const auto length = static_cast<qsizetype>(qstrlen(word));
-        if (text.size() > length && EqualsAsciiWord(text.left(length), word) &&
+    for (const QString &word : WordsOf(ClockWordList)) {
+        const qsizetype length = word.size();
+        if (text.size() > length && text.left(length).compare(word, Qt::CaseInsensitive) == 0 &&
             IsBlank(text[length])) {
             rest = text.mid(length);
             return true;

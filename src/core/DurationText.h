@@ -14,10 +14,12 @@
 //   1.02:03:04         d.hh:mm:ss, the form the timer shows
 //   1h 5m, 90s, 2d 3h, 1 h 30 min, 1.5h, 1h30
 //                      numbers with units (d, h, m, s and their longer
-//                      names), in any order, each unit once; a number
+//                      names, and the unit words of the user's language
+//                      from the translation), in any order, each unit
+//                      once; a number
 //                      without a unit after the last one counts in the
 //                      next smaller unit
-//   until 14:30, at 2:30 pm, at 7
+//   until 14:30, at 2:30 pm, at 7 (or the translation's words for them)
 //                      the time left until the next occurrence of that
 //                      clock time, seen from the current local time `now`
 // Without "until" or "at", 14:30 is 14 minutes 30 seconds: no text means

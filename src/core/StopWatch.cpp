@@ -42,8 +42,9 @@ void TStopWatch::Start(const TStopWatchSnapshot *snapshot)
         FStartTime = FClock.Now();
     if (FMode == tmCountDown && FCurValue.GetValueInSeconds() == 0)
         throw EStopWatchError(
-            QStringLiteral("Stopwatch cannot start in %1 mode, because initial time value is zero "
-                           "seconds. (Cannot count down from zero.)")
+            QCoreApplication::translate("TStopWatch",
+                                        "Stopwatch cannot start in %1 mode, because initial time "
+                                        "value is zero seconds. (Cannot count down from zero.)")
                 .arg(StopWatchModeToStr(FMode)));
     FLastTick = FClock.TickCount();
     SetState(stateToEnter);

@@ -1,15 +1,19 @@
 #include "core/StopWatchTypes.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
 
-const std::array<QString, 4> WatchStateNames = {QStringLiteral("Idle"), QStringLiteral("Running"),
-                                                QStringLiteral("Paused"),
-                                                QStringLiteral("Suspended")};
+// The names the window shows, translated where they are shown.
+constexpr std::array<const char *, 4> WatchStateNames = {
+    QT_TRANSLATE_NOOP("TStopWatch", "Idle"), QT_TRANSLATE_NOOP("TStopWatch", "Running"),
+    QT_TRANSLATE_NOOP("TStopWatch", "Paused"), QT_TRANSLATE_NOOP("TStopWatch", "Suspended")};
 constexpr std::array<char16_t, 4> WatchStateChars = {u'I', u'R', u'P', u'S'};
 
-const std::array<QString, 2> StopWatchModeNames = {QStringLiteral("Up"), QStringLiteral("Down")};
+constexpr std::array<const char *, 2> StopWatchModeNames = {
+    //: The direction of counting, shown in the status bar after "Mode:"
+    QT_TRANSLATE_NOOP("TStopWatch", "Up"), QT_TRANSLATE_NOOP("TStopWatch", "Down")};
 constexpr std::array<char16_t, 2> StopWatchModeChars = {u'U', u'D'};
 
 constexpr quint32 SecondsPerDay = 86400;
@@ -20,7 +24,9 @@ constexpr quint32 SecondsPerMinute = 60;
 
 QString WatchStateToStr(TWatchState state)
 {
-    return state < WatchStateNames.size() ? WatchStateNames[state] : QString();
+    return state < WatchStateNames.size()
+               ? QCoreApplication::translate("TStopWatch", WatchStateNames[state])
+               : QString();
 }
 
 QChar WatchStateToChar(TWatchState state)
@@ -30,7 +36,9 @@ QChar WatchStateToChar(TWatchState state)
 
 QString StopWatchModeToStr(TStopWatchMode mode)
 {
-    return mode < StopWatchModeNames.size() ? StopWatchModeNames[mode] : QString();
+    return mode < StopWatchModeNames.size()
+               ? QCoreApplication::translate("TStopWatch", StopWatchModeNames[mode])
+               : QString();
 }
 
 QChar StopWatchModeToChar(TStopWatchMode mode)

@@ -4,6 +4,7 @@
 #include "core/PropInfo.h"
 #include "core/StopWatchTypes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -13,12 +14,12 @@ constexpr quint32 LastHour = 23;
 constexpr quint32 LastMinute = 59;
 constexpr quint32 LastSecond = 59;
 
-[[noreturn]] void RaiseRangeError(const char16_t *what, quint32 value)
+// message: "Cannot set <field> value to %1", translated here.
+[[noreturn]] void RaiseRangeError(const char *message, quint32 value)
 {
     // The rejected value is shown as a signed number, as it was passed.
-    throw EStopWatchError(QStringLiteral("Cannot set %1 value to %2")
-                              .arg(QString::fromUtf16(what))
-                              .arg(static_cast<qint32>(value)));
+    throw EStopWatchError(
+        QCoreApplication::translate("TTimeValue", message).arg(static_cast<qint32>(value)));
 }
 
 } // namespace
@@ -78,21 +79,21 @@ void TTimeValue::SetDays(quint32 value)
 void TTimeValue::SetHours(quint32 value)
 {
     if (value > LastHour)
-        RaiseRangeError(u"hours", value);
+        RaiseRangeError(QT_TRANSLATE_NOOP("TTimeValue", "Cannot set hours value to %1"), value);
     FHours = value;
 }
 
 void TTimeValue::SetMinutes(quint32 value)
 {
     if (value > LastMinute)
-        RaiseRangeError(u"minutes", value);
+        RaiseRangeError(QT_TRANSLATE_NOOP("TTimeValue", "Cannot set minutes value to %1"), value);
     FMinutes = value;
 }
 
 void TTimeValue::SetSeconds(quint32 value)
 {
     if (value > LastSecond)
-        RaiseRangeError(u"seconds", value);
+        RaiseRangeError(QT_TRANSLATE_NOOP("TTimeValue", "Cannot set seconds value to %1"), value);
     FSeconds = value;
 }
 
@@ -141,7 +142,8 @@ void TTimeValue::Increment(qint32 deltaSeconds)
 void TTimeValue::ResetAtDayLimit()
 {
     Clear();
-    throw Exception(QStringLiteral("Stopwatch cannot count beyond %1 days and will be reset.")
+    throw Exception(QCoreApplication::translate(
+                        "TTimeValue", "Stopwatch cannot count beyond %1 days and will be reset.")
                         .arg(MaxStopWatchDays));
 }
 

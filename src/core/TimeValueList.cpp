@@ -5,6 +5,7 @@
 #include "core/MessageText.h"
 #include "core/TimeValue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,10 +247,10 @@ void TTimeValueList::SaveToFile(const QString &filename)
     }
     QSaveFile file(filename);
     if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
                               .arg(NativeName(filename), file.errorString()));
     if (file.write(data) != data.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2")
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
                               .arg(NativeName(filename), file.errorString()));
 }
 
@@ -260,11 +261,11 @@ void TTimeValueList::LoadFromFile(const QString &filename)
         return;
     QFile file(filename);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
                               .arg(NativeName(filename), file.errorString()));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2")
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot read file \"%1\". %2")
                               .arg(NativeName(filename), file.errorString()));
     file.close();
 

@@ -3,6 +3,7 @@
 #include "core/DurationText.h"
 #include "platform/RemoteProtocol.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -10,7 +11,6 @@
 using namespace RemoteProtocol;
 
 namespace {
-
 struct TVerb
 {
     const char *Name;
@@ -68,14 +68,17 @@ bool ParseDurationArgument(const QString &verb, const QStringList &rest, TDateTi
 {
     const QString text = rest.join(u' ');
     if (text.isEmpty()) {
-        error =
-            QStringLiteral("%1 needs a duration: seconds, or a duration such as 1h 5m").arg(verb);
+        error = QCoreApplication::translate(
+                    "vazivazorctl", "%1 needs a duration: seconds, or a duration such as 1h 5m")
+                    .arg(verb);
         return false;
     }
     if (IsPlainNumber(text)) {
         if (ParseSeconds(text, seconds))
             return true;
-        error = QStringLiteral("\"%1\" is not a number of seconds from 0 to 4294967295").arg(text);
+        error = QCoreApplication::translate(
+                    "vazivazorctl", "\"%1\" is not a number of seconds from 0 to 4294967295")
+                    .arg(text);
         return false;
     }
     TDurationError reason = TDurationError::deNone;
@@ -96,7 +99,9 @@ bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &
         if (!ParseDurationArgument(name, rest, now, seconds, error))
             return false;
         if (seconds > quint32(std::numeric_limits<qint32>::max())) {
-            error = QStringLiteral("%1 takes at most 2147483647 seconds").arg(name);
+            error =
+                QCoreApplication::translate("vazivazorctl", "%1 takes at most 2147483647 seconds")
+                    .arg(name);
             return false;
         }
         // The signed count travels as the 32 bits of an int32.
@@ -111,7 +116,8 @@ bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &
                  rest.first().compare(QLatin1String("down"), Qt::CaseInsensitive) == 0)
             request.Argument = rdDown;
         else {
-            error = QStringLiteral("direction takes \"up\" or \"down\"");
+            error =
+                QCoreApplication::translate("vazivazorctl", "direction takes \"up\" or \"down\"");
             return false;
         }
         request.Action = TCtlAction::Command;
@@ -119,7 +125,9 @@ bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &
         return true;
     }
     if (!rest.isEmpty()) {
-        error = QStringLiteral("%1 takes no value, but \"%2\" was given").arg(name, rest.first());
+        error =
+            QCoreApplication::translate("vazivazorctl", "%1 takes no value, but \"%2\" was given")
+                .arg(name, rest.first());
         return false;
     }
     return true;
@@ -146,7 +154,7 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
             request.NoWait = true;
         } else if (argument == QLatin1String("--id")) {
             if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("--id needs the instance's id");
+                error = QCoreApplication::translate("vazivazorctl", "--id needs the instance's id");
                 return false;
             }
             request.InstanceId = arguments.at(++i);
@@ -158,14 +166,15 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
             words += arguments.mid(i + 1);
             break;
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            error = QStringLiteral("unknown option \"%1\"").arg(argument);
+            error =
+                QCoreApplication::translate("vazivazorctl", "unknown option \"%1\"").arg(argument);
             return false;
         } else {
             words += argument;
         }
     }
     if (words.isEmpty()) {
-        error = QStringLiteral("no command given");
+        error = QCoreApplication::translate("vazivazorctl", "no command given");
         return false;
     }
 
@@ -177,13 +186,16 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
         request.Number = verb.Number;
         return ParseVerbArgument(verb, words, request, error, now);
     }
-    error = QStringLiteral("unknown command \"%1\"").arg(verbText);
+    error = QCoreApplication::translate("vazivazorctl", "unknown command \"%1\"").arg(verbText);
     return false;
 }
 
 QString CtlUsage()
 {
-    return QStringLiteral(
+    //: The command words, the options and the answers printed (idle, running, ...) stay as
+    //: they are: scripts use them.
+    return QCoreApplication::translate(
+        "vazivazorctl",
         "Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]\n"
         "Drives a running Mirrowen VaziVazor timer.\n"
         "\n"

@@ -3,6 +3,7 @@
 #include "CtlRequest.h"
 #include "PropertyWatch.h"
 #include "RemoteInstance.h"
+#include "config/TranslationLoader.h"
 #include "core/DateTime.h"
 #include "platform/RemoteProtocol.h"
 
@@ -78,13 +79,16 @@ int Run(const TCtlRequest &request)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return Fail(ecFailed, QStringLiteral("cannot reach the D-Bus session bus: %1")
+        return Fail(ecFailed, QCoreApplication::translate("vazivazorctl",
+                                                          "cannot reach the D-Bus session bus: %1")
                                   .arg(bus.lastError().message()));
 
     QList<TRemoteInstance> instances;
     QString error;
     if (!ListRemoteInstances(bus, instances, error))
-        return Fail(ecFailed, QStringLiteral("cannot list the running instances: %1").arg(error));
+        return Fail(ecFailed, QCoreApplication::translate("vazivazorctl",
+                                                          "cannot list the running instances: %1")
+                                  .arg(error));
     if (request.HasInstanceId)
         instances.removeIf([&](const TRemoteInstance &instance) {
             return instance.TitleId != request.InstanceId;
@@ -95,17 +99,21 @@ int Run(const TCtlRequest &request)
         return ecDone;
     }
     if (instances.isEmpty())
-        return Fail(
-            ecNoInstance,
-            request.HasInstanceId
-                ? QStringLiteral("no running instance has the id \"%1\"").arg(request.InstanceId)
-                : QStringLiteral("no VaziVazor instance is running"));
+        return Fail(ecNoInstance, request.HasInstanceId
+                                      ? QCoreApplication::translate(
+                                            "vazivazorctl", "no running instance has the id \"%1\"")
+                                            .arg(request.InstanceId)
+                                      : QCoreApplication::translate(
+                                            "vazivazorctl", "no VaziVazor instance is running"));
     if (instances.size() > 1) {
         Err() << "vazivazorctl: "
               << (request.HasInstanceId
-                      ? QStringLiteral("several running instances have the id \"%1\"")
+                      ? QCoreApplication::translate("vazivazorctl",
+                                                    "several running instances have the id \"%1\"")
                             .arg(request.InstanceId)
-                      : QStringLiteral("several instances are running; choose one with --id ID"))
+                      : QCoreApplication::translate(
+                            "vazivazorctl",
+                            "several instances are running; choose one with --id ID"))
               << Qt::endl
               << "PID\tSTATE\tID" << Qt::endl;
         PrintInstances(bus, instances, Err());
@@ -124,12 +132,15 @@ int Run(const TCtlRequest &request)
     if (request.Action == TCtlAction::Command) {
         if (!SendRemoteCommand(bus, instance, request.Number, request.Argument, !request.NoWait,
                                error))
-            return Fail(ecFailed, QStringLiteral("the command failed: %1").arg(error));
+            return Fail(
+                ecFailed,
+                QCoreApplication::translate("vazivazorctl", "the command failed: %1").arg(error));
         return ecDone;
     }
     quint32 answer = 0;
     if (!SendRemoteQuery(bus, instance, request.Number, answer, error))
-        return Fail(ecFailed, QStringLiteral("the query failed: %1").arg(error));
+        return Fail(ecFailed,
+                    QCoreApplication::translate("vazivazorctl", "the query failed: %1").arg(error));
     Out() << QueryAnswerText(request.Number, answer) << Qt::endl;
     return ecDone;
 }
@@ -139,12 +150,16 @@ int Run(const TCtlRequest &request)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Messages and help in the user's language; what scripts read stays.
+    const TTranslationLoader translations;
     TCtlRequest request;
     QString error;
     if (!ParseCtlArguments(QCoreApplication::arguments().mid(1), request, error,
                            DateTimeFromQDateTime(QDateTime::currentDateTime()))) {
         Err() << "vazivazorctl: " << error << Qt::endl
-              << "Try \"vazivazorctl --help\" for more information." << Qt::endl;
+              << QCoreApplication::translate("vazivazorctl",
+                                             "Try \"vazivazorctl --help\" for more information.")
+              << Qt::endl;
         return ecBadArguments;
     }
     switch (request.Action) {

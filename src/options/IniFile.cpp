@@ -3,6 +3,7 @@
 #include "core/MessageText.h"
 #include "options/IniFileError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -61,7 +62,8 @@ const TIniDocument &TIniFile::Document(std::optional<TContent> &scratch) const
 void TIniFile::WriteContent(TContent &content)
 {
     const auto fail = [this] {
-        throw EIniFileError(QStringLiteral("Unable to write to %1").arg(QuotedExcerpt(FileName())));
+        throw EIniFileError(QCoreApplication::translate("Files", "Unable to write to %1")
+                                .arg(QuotedExcerpt(FileName())));
     };
     if (!content.Readable)
         fail();

@@ -4,6 +4,7 @@
 #include "core/MessageText.h"
 #include "options/LocalizeMessage.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 [[noreturn]] void RaiseInvalidElement(const QString &name)
 {
     throw EConvertError(
-        LocalizeMessage(QStringLiteral("Invalid property element: %1").arg(QuotedExcerpt(name))));
+        LocalizeMessage(QCoreApplication::translate("Options", "Invalid property element: %1")
+                            .arg(QuotedExcerpt(name))));
 }
 
 bool IsSetSeparator(QChar c)
@@ -91,7 +93,8 @@ double TextToFloat(const QString &text)
     const double value = plain.toDouble(&ok);
     if (!ok)
         throw EConvertError(LocalizeMessage(
-            QStringLiteral("'%1' is not a valid floating point value").arg(QuotedExcerpt(text))));
+            QCoreApplication::translate("Options", "'%1' is not a valid floating point value")
+                .arg(QuotedExcerpt(text))));
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/DisplayCheck.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageLogContext>
 #include <QtGlobal>
@@ -60,8 +61,10 @@ QString MissingDisplayReason()
         return {};
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    return QStringLiteral("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY "
-                          "is set); start it from a graphical desktop session.");
+    return QCoreApplication::translate("DisplayCheck",
+                                       "no display to open a window on (neither DISPLAY nor "
+                                       "WAYLAND_DISPLAY is set); start it from a graphical desktop "
+                                       "session.");
 }
 
 TDisplayStartGuard::TDisplayStartGuard(const QString &programName)

@@ -81,7 +81,7 @@ TTimerSetForm::~TTimerSetForm() = default;
 void TTimerSetForm::BuildControls()
 {
     setObjectName(QStringLiteral("TimerSetForm"));
-    setWindowTitle(QStringLiteral("Set timer value"));
+    setWindowTitle(tr("Set timer value"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowIcon(ApplicationIcon());
 
@@ -90,7 +90,8 @@ void TTimerSetForm::BuildControls()
     valueFont.setPointSizeF(valueFont.pointSizeF() * 1.2);
 
     // Value group: a typed duration above four labelled spin edits.
-    auto *valueGroup = new QGroupBox(QStringLiteral(" set initial timer value "), this);
+    //: Frame title; keep the blanks at both ends.
+    auto *valueGroup = new QGroupBox(tr(" set initial timer value "), this);
     auto *valueGrid = new QGridLayout(valueGroup);
     edDuration = new QLineEdit(valueGroup);
     edDuration->setObjectName(QStringLiteral("edDuration"));
@@ -126,10 +127,10 @@ void TTimerSetForm::BuildControls()
         int Maximum;
     };
     const TPart parts[] = {
-        {&spinDays, "spinDays", "&Days", static_cast<int>(MaxStopWatchDays - 1)},
-        {&spinHours, "spinHours", "&Hours", 23},
-        {&spinMinutes, "spinMinutes", "&Minutes", 59},
-        {&spinSeconds, "spinSeconds", "&Seconds", 59},
+        {&spinDays, "spinDays", QT_TR_NOOP("&Days"), static_cast<int>(MaxStopWatchDays - 1)},
+        {&spinHours, "spinHours", QT_TR_NOOP("&Hours"), 23},
+        {&spinMinutes, "spinMinutes", QT_TR_NOOP("&Minutes"), 59},
+        {&spinSeconds, "spinSeconds", QT_TR_NOOP("&Seconds"), 59},
     };
     int column = 0;
     for (const TPart &part : parts) {
@@ -137,7 +138,7 @@ void TTimerSetForm::BuildControls()
         spin->setObjectName(QLatin1String(part.Name));
         spin->SetArrowMaximum(part.Maximum);
         spin->setFont(valueFont);
-        auto *label = new QLabel(QString::fromLatin1(part.Label), valueGroup);
+        auto *label = new QLabel(tr(part.Label), valueGroup);
         label->setBuddy(spin);
         spin->setAccessibleName(label->text().remove(QLatin1Char('&')));
         valueGrid->addWidget(label, spinRow, column);
@@ -149,7 +150,8 @@ void TTimerSetForm::BuildControls()
     }
 
     // Preset group: the box and the three preset buttons.
-    auto *presetGroup = new QGroupBox(QStringLiteral(" ...or use a preset "), this);
+    //: Frame title; keep the blanks at both ends.
+    auto *presetGroup = new QGroupBox(tr(" ...or use a preset "), this);
     cmPresets = new QComboBox(presetGroup);
     cmPresets->setObjectName(QStringLiteral("cmPresets"));
     cmPresets->setEditable(true);
@@ -160,21 +162,21 @@ void TTimerSetForm::BuildControls()
     cmPresets->setFont(valueFont);
     cmPresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmPresets->setMinimumContentsLength(20);
-    cmPresets->lineEdit()->setPlaceholderText(QStringLiteral("Select preset or enter a new name"));
+    cmPresets->lineEdit()->setPlaceholderText(tr("Select preset or enter a new name"));
     connect(cmPresets, &QComboBox::currentIndexChanged, this, &TTimerSetForm::UpdateActions);
     connect(cmPresets, &QComboBox::editTextChanged, this, &TTimerSetForm::UpdateActions);
     connect(cmPresets->lineEdit(), &QLineEdit::textEdited, this, &TTimerSetForm::PresetTextEdited);
-    auto *presetLabel = new QLabel(QStringLiteral("&Presets"), presetGroup);
+    auto *presetLabel = new QLabel(tr("&Presets"), presetGroup);
     presetLabel->setBuddy(cmPresets);
     cmPresets->setAccessibleName(presetLabel->text().remove(QLatin1Char('&')));
 
-    aPresetLoad = new QAction(QStringLiteral("&Load preset"), this);
+    aPresetLoad = new QAction(tr("&Load preset"), this);
     aPresetLoad->setObjectName(QStringLiteral("aPresetLoad"));
     aPresetLoad->setShortcut(QKeySequence(Qt::Key_F4));
-    aPresetSave = new QAction(QStringLiteral("S&ave preset"), this);
+    aPresetSave = new QAction(tr("S&ave preset"), this);
     aPresetSave->setObjectName(QStringLiteral("aPresetSave"));
     aPresetSave->setShortcut(QKeySequence(Qt::Key_F5));
-    aPresetDelete = new QAction(QStringLiteral("D&elete preset"), this);
+    aPresetDelete = new QAction(tr("D&elete preset"), this);
     aPresetDelete->setObjectName(QStringLiteral("aPresetDelete"));
     for (QAction *action : {aPresetLoad, aPresetSave, aPresetDelete}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -213,7 +215,7 @@ void TTimerSetForm::BuildControls()
     btOK = new QPushButton(this);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setAutoDefault(false);
     buttonBox->addButton(btOK, QDialogButtonBox::AcceptRole);
@@ -327,10 +329,11 @@ void TTimerSetForm::SetMode(TStopWatchMode value)
     FMode = value;
     if (FMode == tmCountDown) {
         btOK->setIcon(MainImage(miCountDown));
-        btOK->setText(QStringLiteral("Count D&OWN"));
+        //: The OK button: starts the count. Short: the button is about 110 pixels wide.
+        btOK->setText(tr("Count D&OWN"));
     } else {
         btOK->setIcon(MainImage(miCountUp));
-        btOK->setText(QStringLiteral("Count &UP"));
+        btOK->setText(tr("Count &UP"));
     }
     UpdateActions();
 }
@@ -453,7 +456,7 @@ void TTimerSetForm::SavePresets()
 void TTimerSetForm::MarkPresetsChanged()
 {
     FPresetListChanged = true;
-    btCancel->setText(QStringLiteral("Close"));
+    btCancel->setText(tr("Close"));
 }
 
 void TTimerSetForm::LoadSelectedPreset()
@@ -470,10 +473,9 @@ void TTimerSetForm::SaveCurrentPreset()
     if (name.isEmpty())
         return;
     if (!IsStorablePresetName(name)) {
-        ShowTaskMessage(this, windowTitle(), tdiWarning,
-                        QStringLiteral("This preset name cannot be used"),
-                        QStringLiteral("A preset name cannot contain a <b>;</b> (semicolon) or a "
-                                       "line break. Please enter another name."));
+        ShowTaskMessage(this, windowTitle(), tdiWarning, tr("This preset name cannot be used"),
+                        tr("A preset name cannot contain a <b>;</b> (semicolon) or a "
+                           "line break. Please enter another name."));
         cmPresets->lineEdit()->setFocus();
         return;
     }

@@ -208,13 +208,14 @@ void TWatchMainForm::UpdateTimeDisplay(const TStopWatch &watch)
     const QString text = watch.GetValueAsText();
     dispTimerMain->SetText(text);
 
-    QString minutesText =
-        QStringLiteral("%1 min").arg(static_cast<qint32>(watch.GetValueAsMinutes()));
-    QString secondsText =
-        QStringLiteral("%1 s").arg(static_cast<qint32>(watch.GetValueAsSeconds()));
+    //: Total minutes read-out under the time ("12 min"); short, the pane is 165 pixels wide.
+    QString minutesText = tr("%1 min").arg(static_cast<qint32>(watch.GetValueAsMinutes()));
+    //: Total seconds read-out under the time ("754 s"); short, as the minutes.
+    QString secondsText = tr("%1 s").arg(static_cast<qint32>(watch.GetValueAsSeconds()));
     if (watch.GetMode() == tmCountDown) {
-        minutesText += QStringLiteral(" left");
-        secondsText += QStringLiteral(" left");
+        //: Added after both totals while counting down ("12 min left"); keep the blank in front.
+        minutesText += tr(" left");
+        secondsText += tr(" left");
         spProgress->SetPartsComplete(spProgress->TotalParts() - watch.GetValueAsSeconds());
     }
     dispTimerMin->SetText(minutesText);
@@ -257,7 +258,7 @@ void TWatchMainForm::UpdateStateDisplay(const TStopWatch &watch)
 
     spState->SetCaption(stateName);
     if (state != wsIdle)
-        ShowBalloon(stateName, QStringLiteral("VaziVazor state: ") + stateName);
+        ShowBalloon(stateName, tr("VaziVazor state: %1").arg(stateName));
     else
         ClearProgress();
     FTrayIcon->SetImage(TrayImageIndexFor(state), TrayImageFor(state));
@@ -318,8 +319,7 @@ void TWatchMainForm::ShowStoppedBalloon(const TStopWatch &watch)
     timeFormat.remove(QLatin1Char('t'));
     const QString date = locale.toString(stopTime.date(), QLocale::ShortFormat);
     const QString time = locale.toString(stopTime.time(), timeFormat.trimmed());
-    ShowBalloon(QStringLiteral("VaziVazor stopped"),
-                QStringLiteral("VaziVazor stopped at ") + date + QLatin1Char(' ') + time);
+    ShowBalloon(tr("VaziVazor stopped"), tr("VaziVazor stopped at %1 %2").arg(date, time));
     ClearProgress();
 }
 

@@ -22,8 +22,7 @@
 #include <QPushButton>
 
 namespace {
-const QString StopQuestion = QStringLiteral("<b>Stop the timer now?</b>");
-const QString DoNotAskAgain = QStringLiteral("Do &not ask again in the future");
+const char *const StopQuestion = QT_TRANSLATE_NOOP("TWatchMainForm", "<b>Stop the timer now?</b>");
 } // namespace
 
 // --- Actions and menus ------------------------------------------------------
@@ -61,13 +60,14 @@ void TWatchMainForm::BindAction(QAction *action, void (TWatchMainForm::*handler)
 
 void TWatchMainForm::CreateActions()
 {
-    aStart = NewAction("aStart", QStringLiteral("&Start"));
+    //: The start button and menu item: short, the button is 110 pixels wide.
+    aStart = NewAction("aStart", tr("&Start"));
     aStart->setIcon(MainImage(miStart));
-    aPause = NewAction("aPause", QStringLiteral("Pau&se"));
+    aPause = NewAction("aPause", tr("Pau&se"));
     aPause->setIcon(MainImage(miPause));
-    aResume = NewAction("aResume", QStringLiteral("Re&sume"));
+    aResume = NewAction("aResume", tr("Re&sume"));
     aResume->setIcon(MainImage(miResume));
-    aStop = NewAction("aStop", QStringLiteral("Sto&p"));
+    aStop = NewAction("aStop", tr("Sto&p"));
     aStop->setIcon(MainImage(miStop));
     aStop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
     aLap = NewAction("aLap", tr("La&p"));
@@ -78,50 +78,45 @@ void TWatchMainForm::CreateActions()
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     aSubtractMinute = NewAction("aSubtractMinute", tr("&-1 min"));
     aSubtractMinute->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    aStartFromLastValue =
-        NewAction("aStartFromLastValue", QStringLiteral("Start from &Last Value"));
+    aStartFromLastValue = NewAction("aStartFromLastValue", tr("Start from &Last Value"));
     aStartFromLastValue->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     aStartFromPresetValue =
-        NewAction("aStartFromPresetValue", QStringLiteral("Set Initial &Value and Start..."));
+        NewAction("aStartFromPresetValue", tr("Set Initial &Value and Start..."));
     aStartFromPresetValue->setShortcut(QKeySequence(Qt::Key_F8));
 
     FModeGroup = new QActionGroup(this);
     FModeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    aModeUp = NewCheckAction("aModeUp", QStringLiteral("Count &Up"));
+    aModeUp = NewCheckAction("aModeUp", tr("Count &Up"));
     aModeUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-    aModeDown = NewCheckAction("aModeDown", QStringLiteral("Count &Down"));
+    aModeDown = NewCheckAction("aModeDown", tr("Count &Down"));
     aModeDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
     FModeGroup->addAction(aModeUp);
     FModeGroup->addAction(aModeDown);
 
-    aClearReadout = NewAction("aClearReadout", QStringLiteral("Cl&ear Display"));
-    aMinimize = NewAction("aMinimize", QStringLiteral("&Minimize"));
+    aClearReadout = NewAction("aClearReadout", tr("Cl&ear Display"));
+    aMinimize = NewAction("aMinimize", tr("&Minimize"));
     aMinimize->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Escape));
-    aRestore = NewAction("aRestore", QStringLiteral("R&estore"));
-    aExit = NewAction("aExit", QStringLiteral("E&xit"));
-    aAbout = NewAction("aAbout", QStringLiteral("&About"));
+    aRestore = NewAction("aRestore", tr("R&estore"));
+    aExit = NewAction("aExit", tr("E&xit"));
+    aAbout = NewAction("aAbout", tr("&About"));
     aAbout->setShortcut(QKeySequence(Qt::Key_F1));
 
-    aOptStayOnTop = NewCheckAction("aOptStayOnTop", QStringLiteral("Stay on T&op"));
-    aOptShowTimeInTitle =
-        NewCheckAction("aOptShowTimeInTitle", QStringLiteral("Show Time in &Window Title"));
+    aOptStayOnTop = NewCheckAction("aOptStayOnTop", tr("Stay on T&op"));
+    aOptShowTimeInTitle = NewCheckAction("aOptShowTimeInTitle", tr("Show Time in &Window Title"));
     aOptShowTimeInTitle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     aOptAutoTransparency =
-        NewCheckAction("aOptAutoTransparency", QStringLiteral("&Transparent when Deactivated"));
-    aOptBlinkWhenPaused =
-        NewCheckAction("aOptBlinkWhenPaused", QStringLiteral("&Blink Time Display"));
-    aOptDimWhenPaused = NewCheckAction("aOptDimWhenPaused", QStringLiteral("&Dim Time Display"));
-    aOptSuspendOnIdle = NewCheckAction("aOptSuspendOnIdle", QStringLiteral("S&uspend on No Input"));
-    aOptMinimizeOnStart =
-        NewCheckAction("aOptMinimizeOnStart", QStringLiteral("Minimi&ze on Start"));
-    aOptOnStartupResumeLast = NewCheckAction("aOptOnStartupResumeLast",
-                                             QStringLiteral("On Restart Resume from &Last Count"));
-    aOptFont = NewAction("aOptFont", QStringLiteral("Time Display &Font..."));
-    aOptFontColor = NewAction("aOptFontColor", QStringLiteral("Time Display &Color..."));
-    aOptFontDimColor =
-        NewAction("aOptFontDimColor", QStringLiteral("Time Display &Dimmed Color..."));
-    aOptBGColor = NewAction("aOptBGColor", QStringLiteral("&Background Color..."));
-    aOptFontDefault = NewAction("aOptFontDefault", QStringLiteral("&Reset Font and Color"));
+        NewCheckAction("aOptAutoTransparency", tr("&Transparent when Deactivated"));
+    aOptBlinkWhenPaused = NewCheckAction("aOptBlinkWhenPaused", tr("&Blink Time Display"));
+    aOptDimWhenPaused = NewCheckAction("aOptDimWhenPaused", tr("&Dim Time Display"));
+    aOptSuspendOnIdle = NewCheckAction("aOptSuspendOnIdle", tr("S&uspend on No Input"));
+    aOptMinimizeOnStart = NewCheckAction("aOptMinimizeOnStart", tr("Minimi&ze on Start"));
+    aOptOnStartupResumeLast =
+        NewCheckAction("aOptOnStartupResumeLast", tr("On Restart Resume from &Last Count"));
+    aOptFont = NewAction("aOptFont", tr("Time Display &Font..."));
+    aOptFontColor = NewAction("aOptFontColor", tr("Time Display &Color..."));
+    aOptFontDimColor = NewAction("aOptFontDimColor", tr("Time Display &Dimmed Color..."));
+    aOptBGColor = NewAction("aOptBGColor", tr("&Background Color..."));
+    aOptFontDefault = NewAction("aOptFontDefault", tr("&Reset Font and Color"));
 
     BindAction(aStart, &TWatchMainForm::aStartExecute);
     BindAction(aPause, &TWatchMainForm::aPauseExecute);
@@ -192,14 +187,14 @@ void TWatchMainForm::CreateMenus()
     menuOptions = new QMenu(this);
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
     menuOptions->addActions({aOptStayOnTop, aOptShowTimeInTitle, aOptAutoTransparency});
-    QMenu *pausedMenu = menuOptions->addMenu(QStringLiteral("Display when &Paused"));
+    QMenu *pausedMenu = menuOptions->addMenu(tr("Display when &Paused"));
     pausedMenu->setObjectName(QStringLiteral("menuDisplayWhenPaused"));
     pausedMenu->addActions({aOptBlinkWhenPaused, aOptDimWhenPaused});
     menuOptions->addSeparator();
     menuOptions->addActions({aOptSuspendOnIdle, aOptMinimizeOnStart, aOptOnStartupResumeLast});
     menuOptions->addMenu(FAlert->CreateOptionsMenu(this));
     menuOptions->addSeparator();
-    QMenu *fontsMenu = menuOptions->addMenu(QStringLiteral("&Fonts and Colors"));
+    QMenu *fontsMenu = menuOptions->addMenu(tr("&Fonts and Colors"));
     fontsMenu->setObjectName(QStringLiteral("menuFontsAndColors"));
     fontsMenu->addActions({aOptFont, aOptFontColor, aOptFontDimColor, aOptBGColor});
     fontsMenu->addSeparator();
@@ -303,7 +298,7 @@ void TWatchMainForm::StopWatchStop(bool promptToStop)
         return;
     if (promptToStop) {
         StopWatchPause();
-        if (!AskConfirmation(StopQuestion, true)) {
+        if (!AskConfirmation(tr(StopQuestion), true)) {
             StopWatchResume();
             return;
         }
@@ -392,10 +387,12 @@ void TWatchMainForm::ApplyOptionsToActions()
     aOptOnStartupResumeLast->setChecked(FOptions.GetStartupResumeLast());
     if (FOptions.GetTimerMode() == tmCountDown) {
         aModeDown->setChecked(true);
-        aStart->setText(QStringLiteral("&Start: down"));
+        //: The start button for a count-down (and "&Start: up" for a count-up): at most about
+        //: 14 characters, the button is 110 pixels wide.
+        aStart->setText(tr("&Start: down"));
     } else {
         aModeUp->setChecked(true);
-        aStart->setText(QStringLiteral("&Start: up"));
+        aStart->setText(tr("&Start: up"));
     }
     spMode->SetCaption(StopWatchModeToStr(FOptions.GetTimerMode()));
     NotifyRemote(); // the direction of the next start may have changed
@@ -413,8 +410,8 @@ void TWatchMainForm::ClearReadout()
 bool TWatchMainForm::AskConfirmation(const QString &question, bool stopQuestion)
 {
     bool doNotAskAgain = false;
-    const bool yes = AskYesNo(this, QStringLiteral("Confirmation"), QString(), question,
-                              DoNotAskAgain, &doNotAskAgain);
+    const bool yes = AskYesNo(this, tr("Confirmation"), QString(), question,
+                              tr("Do &not ask again in the future"), &doNotAskAgain);
     if (yes) {
         if (stopQuestion)
             FOptions.SetPromptToStop(!doNotAskAgain);
@@ -428,7 +425,7 @@ void TWatchMainForm::ShowAboutBox()
 {
     TTaskDialog about(this);
     about.setObjectName(QStringLiteral("JSDialogAbout"));
-    about.SetCaption(QStringLiteral("About Mirrowen Stopwatch"));
+    about.SetCaption(tr("About Mirrowen Stopwatch"));
     about.SetMainInstruction(QStringLiteral("Mirrowen VaziVazor ") + AboutInfo::ProgramVersion() +
                              QLatin1Char(' '));
     QFont headingFont = font();
@@ -441,15 +438,15 @@ void TWatchMainForm::ShowAboutBox()
                                              : QColor(0, 51, 153));
     about.SetCustomIcon(ApplicationIcon());
     about.SetIcon(tdiCustom);
-    about.SetContent(QStringLiteral("A simple timer for Linux desktops.\n\n \n") +
+    about.SetContent(tr("A simple timer for Linux desktops.") + QStringLiteral("\n\n \n") +
                      AboutInfo::AuthorLine());
     about.SetExpandedText(
         AboutInfo::HelpText(AboutInfo::ReadmeFile(QCoreApplication::applicationDirPath()),
                             AboutInfo::SupportEmail()),
-        QStringLiteral("Show &help info"), QStringLiteral("Hide &help info"));
+        tr("Show &help info"), tr("Hide &help info"));
     about.SetButtons(QDialogButtonBox::Close, QDialogButtonBox::Close);
     if (!AboutInfo::WebPage().isEmpty())
-        about.SetHelpLink(QStringLiteral("Visit program page"),
+        about.SetHelpLink(tr("Visit program page"),
                           [this] { RunGuarded([this] { JSDialogAboutHelpLinkClick(); }); });
     about.Execute();
 }

@@ -116,7 +116,7 @@ QWidget *TWatchMainForm::CreateButtonRow()
     btStart->setFixedWidth(StartButtonWidth);
     btStop = new TActionButton(row);
     btStop->setObjectName(QStringLiteral("btStop"));
-    btOptions = new QPushButton(QStringLiteral("&Options"), row);
+    btOptions = new QPushButton(tr("&Options"), row);
     btOptions->setObjectName(QStringLiteral("btOptions"));
     btStart->setAccessibleDescription(tr("Starts, pauses or resumes the timer (F9)"));
     btStop->setAccessibleDescription(tr("Stops the timer (Shift+F9)"));
@@ -135,14 +135,16 @@ void TWatchMainForm::CreateStatusBar()
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(StatusBarHeight);
 
-    spVersion = new TStatusPane(QStringLiteral("Version:  "), bar);
+    //: Status-bar label before the version number; keep the two blanks at the end.
+    spVersion = new TStatusPane(tr("Version:  "), bar);
     spVersion->setObjectName(QStringLiteral("spVersion"));
     spVersion->SetCaption(AboutInfo::ProgramVersion());
     spReleaseInfo = new TStatusPane(QString(), bar);
     spReleaseInfo->setObjectName(QStringLiteral("spReleaseInfo"));
-    spState = new TStatusPane(QStringLiteral("State:  "), bar);
+    //: Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.
+    spState = new TStatusPane(tr("State:  "), bar);
     spState->setObjectName(QStringLiteral("spState"));
-    spMode = new TStatusPane(QStringLiteral("Mode:"), bar);
+    spMode = new TStatusPane(tr("Mode:"), bar);
     spMode->setObjectName(QStringLiteral("spMode"));
 
     // A status pane's accessible name is its text, so a change of state

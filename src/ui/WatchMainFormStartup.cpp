@@ -14,9 +14,10 @@
 
 namespace {
 
-const QString ResumeQuestion =
-    QStringLiteral("<b>Resume file detected.</b> Start stopwatch from previously saved value?");
-const QString SetInitialValueCaption = QStringLiteral("Set initial timer value");
+const char *const ResumeQuestion = QT_TRANSLATE_NOOP(
+    "TWatchMainForm", "<b>Resume file detected.</b> Start stopwatch from previously saved value?");
+const char *const SetInitialValueCaption =
+    QT_TRANSLATE_NOOP("TWatchMainForm", "Set initial timer value");
 
 // The start-up messages the window posts to itself.
 enum TStartupMessage
@@ -158,7 +159,7 @@ void TWatchMainForm::StopWatchAutoResume(bool promptToResume)
         return;
     if (promptToResume) {
         FConfig.EraseResumeFile();
-        if (!AskConfirmation(ResumeQuestion, false))
+        if (!AskConfirmation(tr(ResumeQuestion), false))
             return;
     }
     try {
@@ -239,7 +240,7 @@ void TWatchMainForm::StopWatchStartFromPresetValue()
         return;
     TTimeValue value;
     GetCurStopWatch().GetTimeValue(value);
-    if (ExecuteTimerSetForm(value, FOptions.GetTimerMode(), SetInitialValueCaption,
+    if (ExecuteTimerSetForm(value, FOptions.GetTimerMode(), tr(SetInitialValueCaption),
                             FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
                             FConfig.CanWriteConfig(), this, &FClock))
         StopWatchStartFrom(value.GetValueInSeconds());

@@ -4,6 +4,8 @@
 #include "core/Exceptions.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -123,6 +125,71 @@ TEST(DurationText, ErrorRaisesStopWatchErrorThatSaysWhatIsAccepted)
     }
     EXPECT_EQ(ParseDuration(u"1m30s", Afternoon), 90u);
     EXPECT_TRUE(DurationErrorMessage(TDurationError::deTooLong).contains(u"24853.23:59:59"));
+}
+
+// A stand-in for a compiled translation: the unit and clock words of a
+// language, as a translator fills them in.
+class TUnitWordsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "Duration") != 0)
+            return {};
+        const QByteArray text(source);
+        if (text == "d, day, days")
+            return QStringLiteral("t, Tag, Tage");
+        if (text == "h, hr, hrs, hour, hours")
+            return QStringLiteral(" Std , Stunde,, Stunden");
+        if (text == "m, min, mins, minute, minutes")
+            return QStringLiteral("Minuten, s"); // "s" stays seconds
+        if (text == "s, sec, secs, second, seconds")
+            return QStringLiteral("Sekunden, segundos, día");
+        if (text == "until, at")
+            return QStringLiteral("bis, um");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(DurationText, TheTranslationAddsTheUnitWordsOfTheUsersLanguage)
+{
+    // The English words keep their meaning: "s" stays seconds although the
+    // translation also gives it for minutes.
+    const TAccepted english[] = {{"1h 5m", 3900}, {"2 days", 172800}, {"until 14:30", 1800},
+                                 {"90s", 90},     {"1 m", 60},        {"4 s", 4}};
+    // Seconds 0: refused with and without the translation.
+    const TAccepted translated[] = {{"1 Std 5 Minuten", 3900},
+                                    {"2t 3std", 183600},
+                                    {"1,5", 0},
+                                    {"1 STUNDE 30 sekunden", 3630},
+                                    {"3 segundos", 3},
+                                    {"2 Tage", 172800},
+                                    {"bis 14:30", 1800},
+                                    {"um 15", 3600},
+                                    {"1 día", 1}};
+    TUnitWordsTranslator translator;
+    for (bool installed : {false, true}) {
+        if (installed) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        }
+        for (const TAccepted &row : english) {
+            quint32 seconds = 0;
+            EXPECT_TRUE(TryParseDuration(QString::fromUtf8(row.Text), Afternoon, seconds))
+                << row.Text << " installed: " << installed;
+            EXPECT_EQ(seconds, row.Seconds) << row.Text;
+        }
+        for (const TAccepted &row : translated) {
+            quint32 seconds = 0;
+            const bool accepted = TryParseDuration(QString::fromUtf8(row.Text), Afternoon, seconds);
+            EXPECT_EQ(accepted, installed && row.Seconds != 0)
+                << row.Text << " installed: " << installed;
+            if (accepted) {
+                EXPECT_EQ(seconds, row.Seconds) << row.Text;
+            }
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // The clock time is measured in the local time zone, across its changes.
