@@ -5,11 +5,11 @@
     <name>AboutInfo</name>
     <message>
         <source>Please see file &lt;b&gt;%1&lt;/b&gt; for instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte o arquivo &lt;b&gt;%1&lt;/b&gt; para obter instruções.</translation>
     </message>
     <message>
         <source>If you meet a problem, please write to &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontrar algum problema, escreva para &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -33,14 +33,31 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   --help               print this help and exit
 </source>
         <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vazivazor [opções]
+Mirrowen VaziVazor, um cronômetro e temporizador regressivo.
+As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois-pontos: -id:Cozinha.
+  -start               começa a contar assim que o programa inicia
+  -noresume            não continua a contagem salva no último fechamento
+  -countdown:DURATION  inicia de imediato a contagem regressiva de DURATION
+                       (25, 1:30, 1h5m, &quot;até 14:30&quot;)
+  -countup:DURATION    inicia de imediato a contagem progressiva de DURATION
+  -id:NAME             mostra NAME no título no lugar de &quot;Mirrowen VaziVazor&quot;
+  -portable            guarda a configuração em config/ ao lado do programa
+  -nrc, -noreadconfig  não lê o arquivo de opções
+  -nwc, -nowriteconfig não grava arquivos de configuração nem cria pastas
+  -dev                 modo de desenvolvedor: configuração ao lado do programa
+  -log                 ativa o registro (log)
+  -diag                ativa o registro de diagnóstico
+  --version            mostra a versão e sai
+  --help               mostra esta ajuda e sai
+</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a graphical desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>não há tela onde abrir uma janela (nem DISPLAY nem WAYLAND_DISPLAY está definida); inicie-o a partir de uma sessão gráfica da área de trabalho.</translation>
     </message>
 </context>
 <context>
@@ -48,404 +65,404 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>d, day, days</source>
         <extracomment>Words for days in a typed duration (&quot;2d 3h&quot;): comma-separated, letters only, any case. Give the words of your language (short forms too); the English ones are understood anyway. A word that is also an English unit word keeps its English meaning.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d, dia, dias</translation>
     </message>
     <message>
         <source>h, hr, hrs, hour, hours</source>
         <extracomment>Words for hours in a typed duration (&quot;1h 30m&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h, hora, horas</translation>
     </message>
     <message>
         <source>m, min, mins, minute, minutes</source>
         <extracomment>Words for minutes in a typed duration (&quot;5 min&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m, min, mins, minuto, minutos</translation>
     </message>
     <message>
         <source>s, sec, secs, second, seconds</source>
         <extracomment>Words for seconds in a typed duration (&quot;90s&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s, seg, segs, segundo, segundos</translation>
     </message>
     <message>
         <source>until, at</source>
         <extracomment>Words before a clock time that give the time left until then (&quot;until 14:30&quot;, &quot;at 7&quot;): comma-separated, letters only. The English ones are understood anyway.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>até, ate, às, as</translation>
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma duração é dada em minutos (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), números com unidades (1h 5m, 90s, 2d 3h, 1.5h) ou um horário após &quot;até&quot; ou &quot;às&quot; (até 14:30, às 2:30 pm).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma duração foi informada.</translation>
     </message>
     <message>
         <source>This is not a duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é uma duração.</translation>
     </message>
     <message>
         <source>Minutes and seconds after a colon run from 00 to 59, hours after the days from 00 to 23.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos e segundos após dois-pontos vão de 00 a 59; as horas após os dias, de 00 a 23.</translation>
     </message>
     <message>
         <source>Each unit can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada unidade só pode ser informada uma vez.</translation>
     </message>
     <message>
         <source>A duration can be at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma duração pode ser de no máximo %1.</translation>
     </message>
     <message>
         <source>This is not a clock time: use 0:00 to 23:59, or 1:00 to 12:59 with am or pm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é um horário: use de 0:00 a 23:59, ou de 1:00 a 12:59 com am ou pm.</translation>
     </message>
     <message>
         <source>This clock time does not exist here: the clocks skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este horário não existe aqui: os relógios o pulam.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar em %1</translation>
     </message>
 </context>
 <context>
     <name>IGlobalHotkeys</name>
     <message>
         <source>Bring the timer window back</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer de volta a janela do cronômetro</translation>
     </message>
     <message>
         <source>Pause or resume the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar ou continuar o cronômetro</translation>
     </message>
     <message>
         <source>Hot key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de atalho %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Invalid property element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento de propriedade inválido: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
     </message>
 </context>
 <context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do alarme</translation>
     </message>
     <message>
         <source>The sound theme&apos;s alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>O alarme do tema de sons</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>&amp;Repeat the sound until dismissed (5 minutes at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir o som até dispensar (no máximo 5 minutos)</translation>
     </message>
     <message>
         <source> s before the end</source>
-        <translation type="unfinished"></translation>
+        <translation> s antes do fim</translation>
     </message>
     <message>
         <source>Play the sound with the &amp;warning</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar o som junto com o aviso</translation>
     </message>
     <message>
         <source>Sound &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;som:</translation>
     </message>
     <message>
         <source>W&amp;arning:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;viso:</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do alarme</translation>
     </message>
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons (*.oga *.ogg *.wav);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>TAlertController</name>
     <message>
         <source>Time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo acabou</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o tempo acabou</translation>
     </message>
     <message>
         <source>Counted down from %1, ended at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva de %1, terminou às %2.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1</translation>
     </message>
     <message>
         <source>%1: %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: faltam %2</translation>
     </message>
     <message>
         <source>The count-down from %1 ends at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A contagem regressiva de %1 termina às %2.</translation>
     </message>
     <message>
         <source>&amp;Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarme</translation>
     </message>
     <message>
         <source>&amp;Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar um som</translation>
     </message>
     <message>
         <source>&amp;Repeat the Sound Until Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir o som até dispensar</translation>
     </message>
     <message>
         <source>Bring the Window to the &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela para a &amp;frente</translation>
     </message>
     <message>
         <source>&amp;Warn Before the End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar antes do fim</translation>
     </message>
     <message>
         <source>&amp;Count Down While I Am Away</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contar enquanto eu estiver ausente</translation>
     </message>
     <message>
         <source>Alarm &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do a&amp;larme...</translation>
     </message>
 </context>
 <context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Volta</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo da volta</translation>
     </message>
 </context>
 <context>
     <name>TLapPanel</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Volta</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo da volta</translation>
     </message>
 </context>
 <context>
     <name>TStopWatch</name>
     <message>
         <source>Stopwatch cannot start in %1 mode, because initial time value is zero seconds. (Cannot count down from zero.)</source>
-        <translation type="unfinished"></translation>
+        <translation>O cronômetro não pode iniciar no modo %1, porque o valor inicial é zero segundo. (Não é possível fazer contagem regressiva a partir de zero.)</translation>
     </message>
     <message>
         <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar %1 segundos: a contagem passaria de %2.</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspenso</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Progressivo</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Regressivo</translation>
     </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
     <message>
         <source>Configuration settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações foram restauradas para o padrão.</translation>
     </message>
     <message>
         <source>Your file could not be kept as a copy (%1), so it will not be written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar uma cópia do seu arquivo (%1), por isso ele não será sobrescrito.</translation>
     </message>
     <message>
         <source>Your file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu arquivo foi guardado como %1.</translation>
     </message>
 </context>
 <context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível definir as horas como %1</translation>
     </message>
     <message>
         <source>Cannot set minutes value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível definir os minutos como %1</translation>
     </message>
     <message>
         <source>Cannot set seconds value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível definir os segundos como %1</translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cronômetro não pode contar além de %1 dias e será zerado.</translation>
     </message>
 </context>
 <context>
     <name>TTimerSetForm</name>
     <message>
         <source>Set timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir valor do cronômetro</translation>
     </message>
     <message>
         <source> set initial timer value </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> definir valor inicial do cronômetro </translation>
     </message>
     <message>
         <source>25, 1:30, 1h 5m, until 14:30 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>25, 1:30, 1h 5m, até 14:30 ...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>&amp;Type a duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma d&amp;uração:</translation>
     </message>
     <message>
         <source>&amp;Days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dias</translation>
     </message>
     <message>
         <source>&amp;Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horas</translation>
     </message>
     <message>
         <source>&amp;Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutos</translation>
     </message>
     <message>
         <source>&amp;Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segundos</translation>
     </message>
     <message>
         <source> ...or use a preset </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ...ou use uma predefinição </translation>
     </message>
     <message>
         <source>Select preset or enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição ou digite um novo nome</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Predefinições</translation>
     </message>
     <message>
         <source>&amp;Load preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar predefinição</translation>
     </message>
     <message>
         <source>S&amp;ave preset</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;alvar predefinição</translation>
     </message>
     <message>
         <source>D&amp;elete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir predefinição</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;REGRESSIVA</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation type="unfinished"></translation>
+        <translation>PR&amp;OGRESSIVA</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>This preset name cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome de predefinição não pode ser usado</translation>
     </message>
     <message>
         <source>A preset name cannot contain a &lt;b&gt;;&lt;/b&gt; (semicolon) or a line break. Please enter another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome de predefinição não pode conter &lt;b&gt;;&lt;/b&gt; (ponto e vírgula) nem quebra de linha. Digite outro nome.</translation>
     </message>
 </context>
 <context>
@@ -453,336 +470,336 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>%1 min</source>
         <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source> left</source>
         <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> restantes</translation>
     </message>
     <message>
         <source>VaziVazor state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do VaziVazor: %1</translation>
     </message>
     <message>
         <source>VaziVazor stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor parado</translation>
     </message>
     <message>
         <source>VaziVazor stopped at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor parado em %1 às %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop the timer now?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Parar o cronômetro agora?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>The start button and menu item: short, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Pau&amp;se</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>Re&amp;sume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rar</translation>
     </message>
     <message>
         <source>La&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volta</translation>
     </message>
     <message>
         <source>&amp;Copy Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar voltas</translation>
     </message>
     <message>
         <source>&amp;+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;+1 min</translation>
     </message>
     <message>
         <source>&amp;-1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;-1 min</translation>
     </message>
     <message>
         <source>Start from &amp;Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar do ú&amp;ltimo valor</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir valor i&amp;nicial e iniciar...</translation>
     </message>
     <message>
         <source>Count &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem pro&amp;gressiva</translation>
     </message>
     <message>
         <source>Count &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regre&amp;ssiva</translation>
     </message>
     <message>
         <source>Cl&amp;ear Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;mpar visor</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimi&amp;zar</translation>
     </message>
     <message>
         <source>R&amp;estore</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;estaurar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre &amp;visível</translation>
     </message>
     <message>
         <source>Show Time in &amp;Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tempo no &amp;título da janela</translation>
     </message>
     <message>
         <source>&amp;Transparent when Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ransparente quando inativa</translation>
     </message>
     <message>
         <source>&amp;Blink Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piscar o visor</translation>
     </message>
     <message>
         <source>&amp;Dim Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escurecer o visor</translation>
     </message>
     <message>
         <source>S&amp;uspend on No Input</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uspender se ocioso</translation>
     </message>
     <message>
         <source>Minimi&amp;ze on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimi&amp;zar ao iniciar</translation>
     </message>
     <message>
         <source>On Restart Resume from &amp;Last Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao reabrir, continuar da ú&amp;ltima contagem</translation>
     </message>
     <message>
         <source>Time Display &amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;onte do visor...</translation>
     </message>
     <message>
         <source>Time Display &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cor do visor...</translation>
     </message>
     <message>
         <source>Time Display &amp;Dimmed Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor &amp;atenuada do visor...</translation>
     </message>
     <message>
         <source>&amp;Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de &amp;fundo...</translation>
     </message>
     <message>
         <source>&amp;Reset Font and Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar fonte e cores</translation>
     </message>
     <message>
         <source>Display when &amp;Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor quando &amp;pausado</translation>
     </message>
     <message>
         <source>&amp;Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fontes e cores</translation>
     </message>
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar: regr.</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar: prog.</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmação</translation>
     </message>
     <message>
         <source>Do &amp;not ask again in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não perguntar novamente</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Mirrowen Stopwatch</translation>
     </message>
     <message>
         <source>A simple timer for Linux desktops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cronômetro simples para desktops Linux.</translation>
     </message>
     <message>
         <source>Show &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;ajuda</translation>
     </message>
     <message>
         <source>Hide &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar &amp;ajuda</translation>
     </message>
     <message>
         <source>Visit program page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar a página do programa</translation>
     </message>
     <message>
         <source>Count-down progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da contagem regressiva</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Total minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de minutos</translation>
     </message>
     <message>
         <source>Total seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de segundos</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Starts, pauses or resumes the timer (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia, pausa ou continua o cronômetro (F9)</translation>
     </message>
     <message>
         <source>Stops the timer (Shift+F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o cronômetro (Shift+F9)</translation>
     </message>
     <message>
         <source>Opens the options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o menu de opções</translation>
     </message>
     <message>
         <source>Version:  </source>
         <extracomment>Status-bar label before the version number; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versão:  </translation>
     </message>
     <message>
         <source>State:  </source>
         <extracomment>Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado:  </translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>State of the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do cronômetro</translation>
     </message>
     <message>
         <source>Direction of the next count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido da próxima contagem</translation>
     </message>
     <message>
         <source>&lt;b&gt;Resume file detected.&lt;/b&gt; Start stopwatch from previously saved value?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Arquivo de retomada encontrado.&lt;/b&gt; Iniciar o cronômetro a partir do valor salvo anteriormente?</translation>
     </message>
     <message>
         <source>Set initial timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir valor inicial do cronômetro</translation>
     </message>
 </context>
 <context>
     <name>vazivazorctl</name>
     <message>
         <source>%1 needs a duration: seconds, or a duration such as 1h 5m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de uma duração: segundos, ou uma duração como 1h 5m</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of seconds from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número de segundos de 0 a 4294967295</translation>
     </message>
     <message>
         <source>%1 takes at most 2147483647 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita no máximo 2147483647 segundos</translation>
     </message>
     <message>
         <source>direction takes &quot;up&quot; or &quot;down&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>direction aceita &quot;up&quot; ou &quot;down&quot;</translation>
     </message>
     <message>
         <source>%1 takes no value, but &quot;%2&quot; was given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita valor, mas &quot;%2&quot; foi informado</translation>
     </message>
     <message>
         <source>--id needs the instance&apos;s id</source>
-        <translation type="unfinished"></translation>
+        <translation>--id precisa do id da instância</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum comando informado</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>cannot reach the D-Bus session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível acessar o barramento de sessão D-Bus: %1</translation>
     </message>
     <message>
         <source>cannot list the running instances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível listar as instâncias em execução: %1</translation>
     </message>
     <message>
         <source>no running instance has the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma instância em execução tem o id &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no VaziVazor instance is running</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma instância do VaziVazor está em execução</translation>
     </message>
     <message>
         <source>several running instances have the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>várias instâncias em execução têm o id &quot;%1&quot;</translation>
     </message>
     <message>
         <source>several instances are running; choose one with --id ID</source>
-        <translation type="unfinished"></translation>
+        <translation>várias instâncias estão em execução; escolha uma com --id ID</translation>
     </message>
     <message>
         <source>the command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o comando falhou: %1</translation>
     </message>
     <message>
         <source>the query failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a consulta falhou: %1</translation>
     </message>
     <message>
         <source>Try &quot;vazivazorctl --help&quot; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &quot;vazivazorctl --help&quot; para mais informações.</translation>
     </message>
     <message>
         <source>Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
@@ -826,7 +843,51 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
+Controla um cronômetro Mirrowen VaziVazor em execução.
+
+Comandos:
+  start               inicia o cronômetro (a contagem regressiva pede o valor)
+  pause               pausa o cronômetro em execução
+  resume              continua o cronômetro pausado
+  stop                para o cronômetro sem perguntar
+  toggle              inicia, pausa ou continua, conforme o estado do cronômetro
+  start-from DURATION inicia a partir de um valor no sentido selecionado
+  add DURATION        adiciona tempo à contagem em execução ou pausada
+  sub DURATION        retira tempo dela (a contagem regressiva que chega
+                      a zero termina)
+  lap                 registra uma volta da contagem progressiva em execução
+  direction up|down   seleciona o sentido da próxima contagem (só quando parado)
+  dismiss             silencia o alarme de uma contagem regressiva que terminou
+  exit                fecha o programa
+  state               mostra o estado: idle, running, paused ou suspended
+  value               mostra o valor em segundos (o tempo restante, na
+                      contagem regressiva)
+  direction           mostra o sentido: up ou down
+  alarm               mostra se o alarme está tocando: ringing ou silent
+  list                mostra as instâncias em execução: PID, estado e id
+  watch               mostra &quot;STATE D.HH:MM:SS&quot; de imediato e a cada mudança
+                      (a cada segundo durante uma contagem) até ser
+                      interrompido
+
+Opções:
+  --id ID             escolhe a instância cujo id (a palavra no fim do título
+                      da janela) é ID; necessário quando várias estão rodando
+  --no-wait           envia um comando sem esperar que ele seja executado
+  -h, --help          mostra esta ajuda
+  --version           mostra a versão
+
+DURATION é um número de segundos (90) ou uma duração como a janela do cronômetro
+a aceita: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),
+1h 5m, 90s, 1.5h, ou &quot;até 14:30&quot; / &quot;às 2:30 pm&quot; (o tempo restante até
+esse horário). Ao contrário da janela, um número sozinho é em segundos, para
+que os scripts continuem funcionando.
+
+Status de saída: 0 feito, 1 a instância não pôde ser alcançada ou recusou,
+2 argumentos inválidos, 3 nenhuma instância em execução (ou nenhuma com esse
+id),
+4 várias instâncias em execução e nenhuma escolhida.
+</translation>
     </message>
 </context>
 </TS>
