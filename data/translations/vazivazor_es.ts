@@ -5,11 +5,11 @@
     <name>AboutInfo</name>
     <message>
         <source>Please see file &lt;b&gt;%1&lt;/b&gt; for instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte el archivo &lt;b&gt;%1&lt;/b&gt; para ver las instrucciones.</translation>
     </message>
     <message>
         <source>If you meet a problem, please write to &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si encuentra algún problema, escriba a &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -33,14 +33,30 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   --help               print this help and exit
 </source>
         <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vazivazor [opciones]
+Mirrowen VaziVazor, un cronómetro y temporizador de cuenta atrás.
+Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos puntos, como en -id:Cocina.
+  -start               empezar a contar en cuanto se haya iniciado el programa
+  -noresume            no continuar la cuenta guardada al cerrar el programa la última vez
+  -countdown:DURACIÓN  iniciar al momento una cuenta atrás desde DURACIÓN (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -countup:DURACIÓN    iniciar al momento una cuenta ascendente desde DURACIÓN
+  -id:NOMBRE           mostrar NOMBRE en el título en lugar de &quot;Mirrowen VaziVazor&quot;
+  -portable            guardar la configuración en config/ junto al programa
+  -nrc, -noreadconfig  no leer el archivo de opciones
+  -nwc, -nowriteconfig no escribir archivos de configuración ni crear carpetas
+  -dev                 modo de desarrollo: configuración junto al programa
+  -log                 activar el registro
+  -diag                activar el registro de diagnóstico
+  --version            mostrar la versión y salir
+  --help               mostrar esta ayuda y salir
+</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a graphical desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna pantalla en la que abrir una ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio gráfica.</translation>
     </message>
 </context>
 <context>
@@ -48,404 +64,404 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>d, day, days</source>
         <extracomment>Words for days in a typed duration (&quot;2d 3h&quot;): comma-separated, letters only, any case. Give the words of your language (short forms too); the English ones are understood anyway. A word that is also an English unit word keeps its English meaning.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d, día, días, dia, dias</translation>
     </message>
     <message>
         <source>h, hr, hrs, hour, hours</source>
         <extracomment>Words for hours in a typed duration (&quot;1h 30m&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h, hora, horas</translation>
     </message>
     <message>
         <source>m, min, mins, minute, minutes</source>
         <extracomment>Words for minutes in a typed duration (&quot;5 min&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m, min, mins, minuto, minutos</translation>
     </message>
     <message>
         <source>s, sec, secs, second, seconds</source>
         <extracomment>Words for seconds in a typed duration (&quot;90s&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s, seg, segs, segundo, segundos</translation>
     </message>
     <message>
         <source>until, at</source>
         <extracomment>Words before a clock time that give the time left until then (&quot;until 14:30&quot;, &quot;at 7&quot;): comma-separated, letters only. The English ones are understood anyway.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hasta las, hasta la, hasta, a las, a la</translation>
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una duración son minutos (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), números con unidades (1h 5m, 90s, 2d 3h, 1.5h) o una hora tras &quot;hasta&quot; o &quot;a las&quot; (hasta las 14:30, a las 2:30 pm).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado ninguna duración.</translation>
     </message>
     <message>
         <source>This is not a duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es una duración.</translation>
     </message>
     <message>
         <source>Minutes and seconds after a colon run from 00 to 59, hours after the days from 00 to 23.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los minutos y segundos tras dos puntos van de 00 a 59; las horas tras los días, de 00 a 23.</translation>
     </message>
     <message>
         <source>Each unit can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada unidad solo puede indicarse una vez.</translation>
     </message>
     <message>
         <source>A duration can be at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una duración puede ser como máximo %1.</translation>
     </message>
     <message>
         <source>This is not a clock time: use 0:00 to 23:59, or 1:00 to 12:59 with am or pm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es una hora: use de 0:00 a 23:59, o de 1:00 a 12:59 con am o pm.</translation>
     </message>
     <message>
         <source>This clock time does not exist here: the clocks skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta hora no existe aquí: los relojes se la saltan.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>IGlobalHotkeys</name>
     <message>
         <source>Bring the timer window back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a mostrar la ventana del temporizador</translation>
     </message>
     <message>
         <source>Pause or resume the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar o reanudar el temporizador</translation>
     </message>
     <message>
         <source>Hot key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Invalid property element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento de propiedad no válido: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un valor de coma flotante válido</translation>
     </message>
 </context>
 <context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la alarma</translation>
     </message>
     <message>
         <source>The sound theme&apos;s alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma del tema de sonido</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>&amp;Repeat the sound until dismissed (5 minutes at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir el sonido hasta descartarlo (5 minutos como máximo)</translation>
     </message>
     <message>
         <source> s before the end</source>
-        <translation type="unfinished"></translation>
+        <translation> s antes del final</translation>
     </message>
     <message>
         <source>Play the sound with the &amp;warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;producir el sonido con el aviso</translation>
     </message>
     <message>
         <source>Sound &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo de sonido:</translation>
     </message>
     <message>
         <source>W&amp;arning:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;viso:</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la alarma</translation>
     </message>
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos (*.oga *.ogg *.wav);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>TAlertController</name>
     <message>
         <source>Time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acabó el tiempo</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se acabó el tiempo</translation>
     </message>
     <message>
         <source>Counted down from %1, ended at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás desde %1, terminada a las %2.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %1</translation>
     </message>
     <message>
         <source>%1: %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: quedan %2</translation>
     </message>
     <message>
         <source>The count-down from %1 ends at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta atrás desde %1 termina a las %2.</translation>
     </message>
     <message>
         <source>&amp;Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarma</translation>
     </message>
     <message>
         <source>&amp;Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir un sonido</translation>
     </message>
     <message>
         <source>&amp;Repeat the Sound Until Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;petir el sonido hasta descartarlo</translation>
     </message>
     <message>
         <source>Bring the Window to the &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer la ventana al &amp;frente</translation>
     </message>
     <message>
         <source>&amp;Warn Before the End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar antes del final</translation>
     </message>
     <message>
         <source>&amp;Count Down While I Am Away</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir la cuenta atrás en mi ausencia</translation>
     </message>
     <message>
         <source>Alarm &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración de la alarma...</translation>
     </message>
 </context>
 <context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de vuelta</translation>
     </message>
 </context>
 <context>
     <name>TLapPanel</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de vuelta</translation>
     </message>
 </context>
 <context>
     <name>TStopWatch</name>
     <message>
         <source>Stopwatch cannot start in %1 mode, because initial time value is zero seconds. (Cannot count down from zero.)</source>
-        <translation type="unfinished"></translation>
+        <translation>El cronómetro no puede iniciarse en modo %1 porque el valor de tiempo inicial es cero segundos. (No se puede contar hacia atrás desde cero.)</translation>
     </message>
     <message>
         <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden añadir %1 segundos: la cuenta superaría %2.</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>En reposo</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En marcha</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendido</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
     <message>
         <source>Configuration settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración se ha restablecido a los valores predeterminados.</translation>
     </message>
     <message>
         <source>Your file could not be kept as a copy (%1), so it will not be written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar una copia de su archivo (%1), así que no se sobrescribirá.</translation>
     </message>
     <message>
         <source>Your file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado una copia de su archivo como %1.</translation>
     </message>
 </context>
 <context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede establecer el valor de las horas en %1</translation>
     </message>
     <message>
         <source>Cannot set minutes value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede establecer el valor de los minutos en %1</translation>
     </message>
     <message>
         <source>Cannot set seconds value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede establecer el valor de los segundos en %1</translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cronómetro no puede contar más de %1 días y se restablecerá.</translation>
     </message>
 </context>
 <context>
     <name>TTimerSetForm</name>
     <message>
         <source>Set timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer el valor del temporizador</translation>
     </message>
     <message>
         <source> set initial timer value </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> establecer el valor inicial del temporizador </translation>
     </message>
     <message>
         <source>25, 1:30, 1h 5m, until 14:30 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>25, 1:30, 1h 5m, hasta las 14:30 ...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>&amp;Type a duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escriba una duración:</translation>
     </message>
     <message>
         <source>&amp;Days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Días</translation>
     </message>
     <message>
         <source>&amp;Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horas</translation>
     </message>
     <message>
         <source>&amp;Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutos</translation>
     </message>
     <message>
         <source>&amp;Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segundos</translation>
     </message>
     <message>
         <source> ...or use a preset </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ...o use un preajuste </translation>
     </message>
     <message>
         <source>Select preset or enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un preajuste o escriba un nombre nuevo</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preajustes</translation>
     </message>
     <message>
         <source>&amp;Load preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar preajuste</translation>
     </message>
     <message>
         <source>S&amp;ave preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar preajuste</translation>
     </message>
     <message>
         <source>D&amp;elete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar preajuste</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;BAJAR</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;UBIR</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>This preset name cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar este nombre de preajuste</translation>
     </message>
     <message>
         <source>A preset name cannot contain a &lt;b&gt;;&lt;/b&gt; (semicolon) or a line break. Please enter another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de preajuste no puede contener un &lt;b&gt;;&lt;/b&gt; (punto y coma) ni un salto de línea. Escriba otro nombre.</translation>
     </message>
 </context>
 <context>
@@ -453,336 +469,336 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>%1 min</source>
         <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source> left</source>
         <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> rest.</translation>
     </message>
     <message>
         <source>VaziVazor state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de VaziVazor: %1</translation>
     </message>
     <message>
         <source>VaziVazor stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor detenido</translation>
     </message>
     <message>
         <source>VaziVazor stopped at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor detenido el %1 a las %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop the timer now?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;¿Detener el temporizador ahora?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>The start button and menu item: short, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Pau&amp;se</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>Re&amp;sume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;tener</translation>
     </message>
     <message>
         <source>La&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;uelta</translation>
     </message>
     <message>
         <source>&amp;Copy Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar vueltas</translation>
     </message>
     <message>
         <source>&amp;+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;+1 min</translation>
     </message>
     <message>
         <source>&amp;-1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;-1 min</translation>
     </message>
     <message>
         <source>Start from &amp;Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar desde el ú&amp;ltimo valor</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer el &amp;valor inicial e iniciar...</translation>
     </message>
     <message>
         <source>Count &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta &amp;ascendente</translation>
     </message>
     <message>
         <source>Count &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta &amp;descendente</translation>
     </message>
     <message>
         <source>Cl&amp;ear Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar pa&amp;ntalla</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar</translation>
     </message>
     <message>
         <source>R&amp;estore</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;estaurar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre &amp;encima</translation>
     </message>
     <message>
         <source>Show Time in &amp;Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tiempo en el título de la &amp;ventana</translation>
     </message>
     <message>
         <source>&amp;Transparent when Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparente al desactivarse</translation>
     </message>
     <message>
         <source>&amp;Blink Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parpadear el tiempo</translation>
     </message>
     <message>
         <source>&amp;Dim Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atenuar el tiempo</translation>
     </message>
     <message>
         <source>S&amp;uspend on No Input</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uspender sin actividad</translation>
     </message>
     <message>
         <source>Minimi&amp;ze on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimi&amp;zar al iniciar</translation>
     </message>
     <message>
         <source>On Restart Resume from &amp;Last Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Al reiniciar, reanudar desde la ú&amp;ltima cuenta</translation>
     </message>
     <message>
         <source>Time Display &amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente del tiempo...</translation>
     </message>
     <message>
         <source>Time Display &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color del tiempo...</translation>
     </message>
     <message>
         <source>Time Display &amp;Dimmed Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color &amp;atenuado del tiempo...</translation>
     </message>
     <message>
         <source>&amp;Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fo&amp;ndo...</translation>
     </message>
     <message>
         <source>&amp;Reset Font and Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer fuente y color</translation>
     </message>
     <message>
         <source>Display when &amp;Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en &amp;pausa</translation>
     </message>
     <message>
         <source>&amp;Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuentes y colores</translation>
     </message>
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar: baja</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar: sube</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Do &amp;not ask again in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No volver a preguntar</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Mirrowen Stopwatch</translation>
     </message>
     <message>
         <source>A simple timer for Linux desktops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un temporizador sencillo para escritorios Linux.</translation>
     </message>
     <message>
         <source>Show &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la &amp;ayuda</translation>
     </message>
     <message>
         <source>Hide &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar la &amp;ayuda</translation>
     </message>
     <message>
         <source>Visit program page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar la página del programa</translation>
     </message>
     <message>
         <source>Count-down progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la cuenta atrás</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Total minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos totales</translation>
     </message>
     <message>
         <source>Total seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos totales</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Starts, pauses or resumes the timer (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia, pausa o reanuda el temporizador (F9)</translation>
     </message>
     <message>
         <source>Stops the timer (Shift+F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene el temporizador (Mayús+F9)</translation>
     </message>
     <message>
         <source>Opens the options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el menú de opciones</translation>
     </message>
     <message>
         <source>Version:  </source>
         <extracomment>Status-bar label before the version number; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión:  </translation>
     </message>
     <message>
         <source>State:  </source>
         <extracomment>Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado:  </translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>State of the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del temporizador</translation>
     </message>
     <message>
         <source>Direction of the next count</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la próxima cuenta</translation>
     </message>
     <message>
         <source>&lt;b&gt;Resume file detected.&lt;/b&gt; Start stopwatch from previously saved value?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Se ha encontrado un archivo de reanudación.&lt;/b&gt; ¿Iniciar el cronómetro desde el valor guardado anteriormente?</translation>
     </message>
     <message>
         <source>Set initial timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer el valor inicial del temporizador</translation>
     </message>
 </context>
 <context>
     <name>vazivazorctl</name>
     <message>
         <source>%1 needs a duration: seconds, or a duration such as 1h 5m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una duración: segundos, o una duración como 1h 5m</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of seconds from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número de segundos de 0 a 4294967295</translation>
     </message>
     <message>
         <source>%1 takes at most 2147483647 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite como máximo 2147483647 segundos</translation>
     </message>
     <message>
         <source>direction takes &quot;up&quot; or &quot;down&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>direction admite &quot;up&quot; o &quot;down&quot;</translation>
     </message>
     <message>
         <source>%1 takes no value, but &quot;%2&quot; was given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite ningún valor, pero se ha indicado &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--id needs the instance&apos;s id</source>
-        <translation type="unfinished"></translation>
+        <translation>--id necesita el id de la instancia</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ninguna orden</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>cannot reach the D-Bus session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder al bus de sesión de D-Bus: %1</translation>
     </message>
     <message>
         <source>cannot list the running instances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden listar las instancias en ejecución: %1</translation>
     </message>
     <message>
         <source>no running instance has the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna instancia en ejecución tiene el id &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no VaziVazor instance is running</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna instancia de VaziVazor en ejecución</translation>
     </message>
     <message>
         <source>several running instances have the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>varias instancias en ejecución tienen el id &quot;%1&quot;</translation>
     </message>
     <message>
         <source>several instances are running; choose one with --id ID</source>
-        <translation type="unfinished"></translation>
+        <translation>hay varias instancias en ejecución; elija una con --id ID</translation>
     </message>
     <message>
         <source>the command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden ha fallado: %1</translation>
     </message>
     <message>
         <source>the query failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la consulta ha fallado: %1</translation>
     </message>
     <message>
         <source>Try &quot;vazivazorctl --help&quot; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &quot;vazivazorctl --help&quot; para más información.</translation>
     </message>
     <message>
         <source>Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
@@ -826,7 +842,47 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vazivazorctl [--id ID] [--no-wait] ORDEN [VALOR]
+Controla un temporizador Mirrowen VaziVazor en ejecución.
+
+Órdenes:
+  start               iniciar el temporizador (la cuenta atrás pide el valor)
+  pause               pausar el temporizador en marcha
+  resume              reanudar el temporizador en pausa
+  stop                detener el temporizador sin preguntar
+  toggle              iniciar, pausar o reanudar, según el estado del temporizador
+  start-from DURACIÓN iniciar desde un valor en la dirección seleccionada
+  add DURACIÓN        añadir tiempo a la cuenta en marcha o en pausa
+  sub DURACIÓN        quitarle tiempo (una cuenta atrás llevada a cero termina)
+  lap                 registrar una vuelta de la cuenta ascendente en marcha
+  direction up|down   seleccionar la dirección de la próxima cuenta (solo en reposo)
+  dismiss             silenciar la alarma de una cuenta atrás que ha terminado
+  exit                cerrar el programa
+  state               mostrar el estado: idle, running, paused o suspended
+  value               mostrar el valor en segundos (el tiempo restante en la cuenta atrás)
+  direction           mostrar la dirección: up o down
+  alarm               mostrar si la alarma suena: ringing o silent
+  list                mostrar las instancias en ejecución: PID, estado e id
+  watch               mostrar &quot;ESTADO D.HH:MM:SS&quot; al momento y en cada cambio
+                      (cada segundo mientras corre una cuenta) hasta que se interrumpa
+
+Opciones:
+  --id ID             elegir la instancia cuyo id (la palabra con la que acaba
+                      el título de su ventana) es ID; necesario si hay varias
+  --no-wait           enviar una orden sin esperar a que se haya ejecutado
+  -h, --help          mostrar esta ayuda
+  --version           mostrar la versión
+
+DURACIÓN es un número de segundos (90) o una duración como la acepta la ventana
+del temporizador: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),
+1h 5m, 90s, 1.5h, o &quot;until 14:30&quot; / &quot;at 2:30 pm&quot; (el tiempo que queda hasta
+entonces). A diferencia de la ventana, un número solo son segundos, para que los
+scripts sigan funcionando.
+
+Estado de salida: 0 hecho, 1 no se pudo contactar con la instancia o la rechazó,
+2 argumentos incorrectos, 3 ninguna instancia en ejecución (o ninguna con ese id),
+4 varias instancias en ejecución y ninguna elegida.
+</translation>
     </message>
 </context>
 </TS>
