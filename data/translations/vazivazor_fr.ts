@@ -5,11 +5,11 @@
     <name>AboutInfo</name>
     <message>
         <source>Please see file &lt;b&gt;%1&lt;/b&gt; for instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez le fichier &lt;b&gt;%1&lt;/b&gt; pour les instructions.</translation>
     </message>
     <message>
         <source>If you meet a problem, please write to &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cas de problème, écrivez à &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -33,14 +33,35 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   --help               print this help and exit
 </source>
         <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : vazivazor [options]
+Mirrowen VaziVazor, un chronomètre et minuteur à rebours.
+Les options commencent par « - » ou « / » ; une valeur suit un deux-points,
+comme dans -id:Cuisine.
+  -start               commencer à compter dès que le programme a démarré
+  -noresume            ne pas reprendre le compte enregistré à la dernière
+                       fermeture du programme
+  -countdown:DURATION  décompter aussitôt à partir de DURATION
+                       (25, 1:30, 1h5m, &quot;à 14:30&quot;)
+  -countup:DURATION    compter aussitôt à partir de DURATION
+  -id:NAME             afficher NAME dans le titre à la place de
+                       « Mirrowen VaziVazor »
+  -portable            garder la configuration dans config/ à côté du programme
+  -nrc, -noreadconfig  ne pas lire le fichier d&apos;options
+  -nwc, -nowriteconfig n&apos;écrire aucun fichier de configuration et ne créer
+                       aucun dossier
+  -dev                 mode développeur : configuration à côté du programme
+  -log                 activer la journalisation
+  -diag                activer la journalisation de diagnostic
+  --version            afficher la version et quitter
+  --help               afficher cette aide et quitter
+</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a graphical desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun écran où ouvrir une fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez le programme depuis une session de bureau graphique.</translation>
     </message>
 </context>
 <context>
@@ -48,404 +69,404 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>d, day, days</source>
         <extracomment>Words for days in a typed duration (&quot;2d 3h&quot;): comma-separated, letters only, any case. Give the words of your language (short forms too); the English ones are understood anyway. A word that is also an English unit word keeps its English meaning.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>j, jour, jours</translation>
     </message>
     <message>
         <source>h, hr, hrs, hour, hours</source>
         <extracomment>Words for hours in a typed duration (&quot;1h 30m&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>h, heure, heures</translation>
     </message>
     <message>
         <source>m, min, mins, minute, minutes</source>
         <extracomment>Words for minutes in a typed duration (&quot;5 min&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mn, min, minute, minutes</translation>
     </message>
     <message>
         <source>s, sec, secs, second, seconds</source>
         <extracomment>Words for seconds in a typed duration (&quot;90s&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s, sec, seconde, secondes</translation>
     </message>
     <message>
         <source>until, at</source>
         <extracomment>Words before a clock time that give the time left until then (&quot;until 14:30&quot;, &quot;at 7&quot;): comma-separated, letters only. The English ones are understood anyway.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à, a</translation>
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une durée s&apos;écrit en minutes (25), m:ss (1:30), h:mm:ss (1:02:03), j.hh:mm:ss (1.02:03:04), en nombres avec unités (1h 5m, 90s, 2j 3h, 1.5h) ou comme une heure après «&#xa0;à&#xa0;» (à 14:30, à 2:30 pm).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune durée n&apos;a été indiquée.</translation>
     </message>
     <message>
         <source>This is not a duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci n&apos;est pas une durée.</translation>
     </message>
     <message>
         <source>Minutes and seconds after a colon run from 00 to 59, hours after the days from 00 to 23.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après un deux-points, les minutes et les secondes vont de 00 à 59, les heures après les jours de 00 à 23.</translation>
     </message>
     <message>
         <source>Each unit can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque unité ne peut être indiquée qu&apos;une seule fois.</translation>
     </message>
     <message>
         <source>A duration can be at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une durée ne peut pas dépasser %1.</translation>
     </message>
     <message>
         <source>This is not a clock time: use 0:00 to 23:59, or 1:00 to 12:59 with am or pm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci n&apos;est pas une heure&#xa0;: utilisez 0:00 à 23:59, ou 1:00 à 12:59 avec am ou pm.</translation>
     </message>
     <message>
         <source>This clock time does not exist here: the clocks skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette heure n&apos;existe pas ici&#xa0;: le changement d&apos;heure la saute.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
     <name>IGlobalHotkeys</name>
     <message>
         <source>Bring the timer window back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramener la fenêtre du minuteur</translation>
     </message>
     <message>
         <source>Pause or resume the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause ou reprendre le minuteur</translation>
     </message>
     <message>
         <source>Hot key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Invalid property element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de propriété non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
     </message>
 </context>
 <context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;alarme</translation>
     </message>
     <message>
         <source>The sound theme&apos;s alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme du thème sonore</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>&amp;Repeat the sound until dismissed (5 minutes at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter le son jusqu&apos;à l&apos;arrêt (5 minutes au plus)</translation>
     </message>
     <message>
         <source> s before the end</source>
-        <translation type="unfinished"></translation>
+        <translation> s avant la fin</translation>
     </message>
     <message>
         <source>Play the sound with the &amp;warning</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer le son avec l&apos;avertissement</translation>
     </message>
     <message>
         <source>Sound &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier son&#xa0;:</translation>
     </message>
     <message>
         <source>W&amp;arning:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vertissement&#xa0;:</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme</translation>
     </message>
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons (*.oga *.ogg *.wav);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>TAlertController</name>
     <message>
         <source>Time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps est écoulé</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le temps est écoulé</translation>
     </message>
     <message>
         <source>Counted down from %1, ended at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours de %1, terminé à %2.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste %1</translation>
     </message>
     <message>
         <source>%1: %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: reste %2</translation>
     </message>
     <message>
         <source>The count-down from %1 ends at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte à rebours de %1 se termine à %2.</translation>
     </message>
     <message>
         <source>&amp;Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarme</translation>
     </message>
     <message>
         <source>&amp;Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer un son</translation>
     </message>
     <message>
         <source>&amp;Repeat the Sound Until Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter le son jusqu&apos;à l&apos;arrêt</translation>
     </message>
     <message>
         <source>Bring the Window to the &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la fenêtre au &amp;premier plan</translation>
     </message>
     <message>
         <source>&amp;Warn Before the End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avertir avant la fin</translation>
     </message>
     <message>
         <source>&amp;Count Down While I Am Away</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décompter pendant mon absence</translation>
     </message>
     <message>
         <source>Alarm &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;a&amp;larme...</translation>
     </message>
 </context>
 <context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumul</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps du tour</translation>
     </message>
 </context>
 <context>
     <name>TLapPanel</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumul</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps du tour</translation>
     </message>
 </context>
 <context>
     <name>TStopWatch</name>
     <message>
         <source>Stopwatch cannot start in %1 mode, because initial time value is zero seconds. (Cannot count down from zero.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chronomètre ne peut pas démarrer en mode %1, car la valeur initiale est de zéro seconde. (Impossible de décompter à partir de zéro.)</translation>
     </message>
     <message>
         <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter %1 secondes&#xa0;: le compte dépasserait %2.</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebours</translation>
     </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
     <message>
         <source>Configuration settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de configuration ont été remis aux valeurs par défaut.</translation>
     </message>
     <message>
         <source>Your file could not be kept as a copy (%1), so it will not be written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier n&apos;a pas pu être conservé en copie (%1)&#xa0;; il ne sera donc pas écrasé.</translation>
     </message>
     <message>
         <source>Your file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier a été conservé sous %1.</translation>
     </message>
 </context>
 <context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler les heures à %1</translation>
     </message>
     <message>
         <source>Cannot set minutes value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler les minutes à %1</translation>
     </message>
     <message>
         <source>Cannot set seconds value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler les secondes à %1</translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chronomètre ne peut pas compter au-delà de %1 jours et va être remis à zéro.</translation>
     </message>
 </context>
 <context>
     <name>TTimerSetForm</name>
     <message>
         <source>Set timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le minuteur</translation>
     </message>
     <message>
         <source> set initial timer value </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> valeur initiale du minuteur </translation>
     </message>
     <message>
         <source>25, 1:30, 1h 5m, until 14:30 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>25, 1:30, 1h 5m, à 14:30 ...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>&amp;Type a duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une &amp;durée&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours</translation>
     </message>
     <message>
         <source>&amp;Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heures</translation>
     </message>
     <message>
         <source>&amp;Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutes</translation>
     </message>
     <message>
         <source>&amp;Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Secondes</translation>
     </message>
     <message>
         <source> ...or use a preset </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ...ou utilisez un préréglage </translation>
     </message>
     <message>
         <source>Select preset or enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un préréglage ou saisissez un nouveau nom</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préréglages</translation>
     </message>
     <message>
         <source>&amp;Load preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger le préréglage</translation>
     </message>
     <message>
         <source>S&amp;ave preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le préréglage</translation>
     </message>
     <message>
         <source>D&amp;elete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;upprimer le préréglage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déc&amp;ompter</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>This preset name cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de préréglage ne peut pas être utilisé</translation>
     </message>
     <message>
         <source>A preset name cannot contain a &lt;b&gt;;&lt;/b&gt; (semicolon) or a line break. Please enter another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de préréglage ne peut contenir ni &lt;b&gt;;&lt;/b&gt; (point-virgule) ni saut de ligne. Veuillez saisir un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -453,336 +474,336 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>%1 min</source>
         <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source> left</source>
         <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> restantes</translation>
     </message>
     <message>
         <source>VaziVazor state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État de VaziVazor&#xa0;: %1</translation>
     </message>
     <message>
         <source>VaziVazor stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor arrêté</translation>
     </message>
     <message>
         <source>VaziVazor stopped at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor arrêté le %1 à %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop the timer now?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Arrêter le minuteur maintenant&#xa0;?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>The start button and menu item: short, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>Pau&amp;se</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Re&amp;sume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>La&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tour</translation>
     </message>
     <message>
         <source>&amp;Copy Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier les tours</translation>
     </message>
     <message>
         <source>&amp;+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;+1 min</translation>
     </message>
     <message>
         <source>&amp;-1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;-1 min</translation>
     </message>
     <message>
         <source>Start from &amp;Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer depuis la dernière va&amp;leur</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la &amp;valeur initiale et démarrer...</translation>
     </message>
     <message>
         <source>Count &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte &amp;croissant</translation>
     </message>
     <message>
         <source>Count &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à re&amp;bours</translation>
     </message>
     <message>
         <source>Cl&amp;ear Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer l&apos;affichage</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réd&amp;uire</translation>
     </message>
     <message>
         <source>R&amp;estore</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;estaurer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toujours au premier plan</translation>
     </message>
     <message>
         <source>Show Time in &amp;Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le temps dans le titre de la &amp;fenêtre</translation>
     </message>
     <message>
         <source>&amp;Transparent when Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ransparente si inactive</translation>
     </message>
     <message>
         <source>&amp;Blink Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire &amp;clignoter l&apos;affichage</translation>
     </message>
     <message>
         <source>&amp;Dim Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assombrir l&apos;affichage</translation>
     </message>
     <message>
         <source>S&amp;uspend on No Input</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspendre sans activité</translation>
     </message>
     <message>
         <source>Minimi&amp;ze on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire au &amp;démarrage</translation>
     </message>
     <message>
         <source>On Restart Resume from &amp;Last Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Au redémarrage, reprendre le dernier &amp;compte</translation>
     </message>
     <message>
         <source>Time Display &amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police de l&apos;affichage...</translation>
     </message>
     <message>
         <source>Time Display &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur de l&apos;affichage...</translation>
     </message>
     <message>
         <source>Time Display &amp;Dimmed Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur &amp;atténuée de l&apos;affichage...</translation>
     </message>
     <message>
         <source>&amp;Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du &amp;fond...</translation>
     </message>
     <message>
         <source>&amp;Reset Font and Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir police et couleurs</translation>
     </message>
     <message>
         <source>Display when &amp;Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage en pa&amp;use</translation>
     </message>
     <message>
         <source>&amp;Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polices et couleurs</translation>
     </message>
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer ↓</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer ↑</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Do &amp;not ask again in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne plus demander</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Mirrowen Stopwatch</translation>
     </message>
     <message>
         <source>A simple timer for Linux desktops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un minuteur simple pour les bureaux Linux.</translation>
     </message>
     <message>
         <source>Show &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;&amp;aide</translation>
     </message>
     <message>
         <source>Hide &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;&amp;aide</translation>
     </message>
     <message>
         <source>Visit program page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter la page du programme</translation>
     </message>
     <message>
         <source>Count-down progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du compte à rebours</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Total minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en minutes</translation>
     </message>
     <message>
         <source>Total seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en secondes</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Starts, pauses or resumes the timer (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre, met en pause ou reprend le minuteur (F9)</translation>
     </message>
     <message>
         <source>Stops the timer (Shift+F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête le minuteur (Maj+F9)</translation>
     </message>
     <message>
         <source>Opens the options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le menu des options</translation>
     </message>
     <message>
         <source>Version:  </source>
         <extracomment>Status-bar label before the version number; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:  </translation>
     </message>
     <message>
         <source>State:  </source>
         <extracomment>Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>État&#xa0;:  </translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>State of the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>État du minuteur</translation>
     </message>
     <message>
         <source>Direction of the next count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du prochain compte</translation>
     </message>
     <message>
         <source>&lt;b&gt;Resume file detected.&lt;/b&gt; Start stopwatch from previously saved value?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fichier de reprise détecté.&lt;/b&gt; Démarrer le chronomètre à partir de la valeur enregistrée&#xa0;?</translation>
     </message>
     <message>
         <source>Set initial timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la valeur initiale du minuteur</translation>
     </message>
 </context>
 <context>
     <name>vazivazorctl</name>
     <message>
         <source>%1 needs a duration: seconds, or a duration such as 1h 5m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une durée : des secondes, ou une durée comme 1h 5m</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of seconds from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre de secondes de 0 à 4294967295</translation>
     </message>
     <message>
         <source>%1 takes at most 2147483647 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte au plus 2147483647 secondes</translation>
     </message>
     <message>
         <source>direction takes &quot;up&quot; or &quot;down&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>direction attend « up » ou « down »</translation>
     </message>
     <message>
         <source>%1 takes no value, but &quot;%2&quot; was given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas de valeur, mais « %2 » a été donné</translation>
     </message>
     <message>
         <source>--id needs the instance&apos;s id</source>
-        <translation type="unfinished"></translation>
+        <translation>--id attend l&apos;identifiant de l&apos;instance</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
         <source>cannot reach the D-Bus session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de joindre le bus de session D-Bus : %1</translation>
     </message>
     <message>
         <source>cannot list the running instances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lister les instances en cours : %1</translation>
     </message>
     <message>
         <source>no running instance has the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune instance en cours n&apos;a l&apos;identifiant « %1 »</translation>
     </message>
     <message>
         <source>no VaziVazor instance is running</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune instance de VaziVazor n&apos;est en cours</translation>
     </message>
     <message>
         <source>several running instances have the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs instances en cours ont l&apos;identifiant « %1 »</translation>
     </message>
     <message>
         <source>several instances are running; choose one with --id ID</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs instances sont en cours ; choisissez-en une avec --id ID</translation>
     </message>
     <message>
         <source>the command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la commande a échoué : %1</translation>
     </message>
     <message>
         <source>the query failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la requête a échoué : %1</translation>
     </message>
     <message>
         <source>Try &quot;vazivazorctl --help&quot; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « vazivazorctl --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
@@ -826,7 +847,52 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
+Pilote un minuteur Mirrowen VaziVazor en cours d&apos;exécution.
+
+Commandes :
+  start               démarrer le minuteur (un compte à rebours demande
+                      la valeur)
+  pause               mettre en pause le minuteur en cours
+  resume              reprendre le minuteur en pause
+  stop                arrêter le minuteur sans demander
+  toggle              démarrer, mettre en pause ou reprendre, selon l&apos;état
+  start-from DURATION démarrer à partir d&apos;une valeur dans le sens choisi
+  add DURATION        ajouter du temps au compte en cours ou en pause
+  sub DURATION        lui retirer du temps (un compte à rebours ramené à zéro
+                      se termine)
+  lap                 enregistrer un tour du compte croissant en cours
+  direction up|down   choisir le sens du prochain compte (à l&apos;arrêt seulement)
+  dismiss             faire taire l&apos;alarme d&apos;un compte à rebours terminé
+  exit                fermer le programme
+  state               afficher l&apos;état : idle, running, paused ou suspended
+  value               afficher la valeur en secondes (temps restant en
+                      compte à rebours)
+  direction           afficher le sens : up ou down
+  alarm               afficher si l&apos;alarme sonne : ringing ou silent
+  list                afficher les instances en cours : PID, état et id
+  watch               afficher « STATE D.HH:MM:SS » aussitôt puis à chaque
+                      changement (chaque seconde pendant un compte) jusqu&apos;à
+                      interruption
+
+Options :
+  --id ID             choisir l&apos;instance dont l&apos;id (le mot qui termine le
+                      titre de sa fenêtre) est ID ; nécessaire quand
+                      plusieurs tournent
+  --no-wait           envoyer une commande sans attendre son exécution
+  -h, --help          afficher cette aide
+  --version           afficher la version
+
+DURATION est un nombre de secondes (90) ou une durée comme la fenêtre du
+minuteur l&apos;accepte : 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04
+(j.hh:mm:ss), 1h 5m, 90s, 1.5h, ou &quot;until 14:30&quot; / &quot;at 2:30 pm&quot; (le temps
+restant jusque-là). Contrairement à la fenêtre, un nombre seul compte en
+secondes, pour que les scripts continuent de fonctionner.
+
+Code de sortie : 0 fait, 1 l&apos;instance n&apos;a pas pu être jointe ou a refusé,
+2 arguments incorrects, 3 aucune instance en cours (ou aucune avec cet id),
+4 plusieurs instances en cours et aucune choisie.
+</translation>
     </message>
 </context>
 </TS>
