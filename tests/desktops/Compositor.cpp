@@ -88,6 +88,10 @@ bool TCompositor::Start(int timeoutMs)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), FHome.filePath(QStringLiteral(".cache")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), FHome.filePath(QStringLiteral(".local/share")));
+    // The tests' key presses come through KWin's fake-input protocol, which
+    // KWin otherwise grants only to programs of its own desktop files.
+    if (FKind == TKind::KWin)
+        env.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
     FProcess.setProcessEnvironment(env);
     // The log goes to a file: a pipe nobody reads would stall the compositor.
     FProcess.setProcessChannelMode(QProcess::MergedChannels);

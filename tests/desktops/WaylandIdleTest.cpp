@@ -18,6 +18,8 @@
 
 namespace {
 
+// The user presses Shift through KWin's fake-input protocol.
+const QString KWinFakeKey = QStringLiteral(VV_BINARY_DIR "/tests/desktops/vv-kwin-fake-key");
 // The user presses Shift through Mutter's remote-desktop interface.
 const QString MutterInputScript = QStringLiteral(VV_SOURCE_DIR "/tests/desktops/mutter-input.py");
 
@@ -131,7 +133,7 @@ class KWinIdleTest : public WaylandDesktopTest, public ::testing::WithParamInter
 {
 };
 
-TEST_P(KWinIdleTest, SuspendsAfterTheTimeoutWithoutInput)
+TEST_P(KWinIdleTest, SuspendsAfterTheTimeoutWithoutInputAndResumesOnAKeyPress)
 {
     const TKWinProtocol &row = GetParam();
     StartDesktop(TCompositor::TKind::KWin);
@@ -139,6 +141,19 @@ TEST_P(KWinIdleTest, SuspendsAfterTheTimeoutWithoutInput)
     EXPECT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.Chosen), 10000))
         << FProgram->Log().toStdString();
     ExpectSuspendedWithoutInput();
+
+    // The user comes back: one press of Shift.
+    QProcess keyboard;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    FCompositor->AddClientEnvironment(env);
+    keyboard.setProcessEnvironment(env);
+    keyboard.setProcessChannelMode(QProcess::MergedChannels);
+    keyboard.start(KWinFakeKey, {});
+    ASSERT_TRUE(keyboard.waitForFinished(30000)) << keyboard.errorString().toStdString();
+    ASSERT_EQ(keyboard.exitCode(), 0) << keyboard.readAll().toStdString();
+    EXPECT_TRUE(FProgram->WaitForState(TDesktopProgram::Running, 20000))
+        << "state " << FProgram->Query(1) << "\n"
+        << FProgram->Log().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
