@@ -32,6 +32,20 @@ QString NotX11Reason()
     return NotX11.arg(QGuiApplication::platformName());
 }
 
+// On X11 the server itself tells the idle time; asking GNOME's Mutter
+// first is worth the session bus (whose connection would otherwise wait
+// until the window is shown) only inside a GNOME session.
+bool MutterWorthAsking(QString &reason)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+            .contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
+        return true;
+    reason = QStringLiteral("an X11 session outside GNOME (the X server tells the idle time)");
+    return false;
+}
+
 // The Wayland idle protocols on a connection of their own; null when none
 // is there, each reason logged.
 std::unique_ptr<ILastInputSource> CreateWaylandIdleSource(const TBackendChoice &choice,
@@ -88,8 +102,9 @@ std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()>
         return source;
 
     const QString mutter = QString::fromLatin1(TMutterIdleLastInputSource::BackendName);
-    if (!choice.Skipped(mutter)) {
-        QString reason;
+    if (QString reason; !MutterWorthAsking(reason)) {
+        choice.PassOver(mutter, reason);
+    } else if (!choice.Skipped(mutter)) {
         if (auto source = TMutterIdleLastInputSource::Create(QDBusConnection::sessionBus(),
                                                              idleTimeoutMs, reason)) {
             choice.Choose(mutter, QStringLiteral("idle and user-active watches"));

@@ -283,6 +283,8 @@ TEST_P(VanishingIdleSourceTest, CountingGoesOnAndTheLogSaysWhy)
     QProcessEnvironment env = FHome.Environment();
     FCompositor->AddClientEnvironment(env);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (row.Kind == TCompositor::TKind::Mutter) // GNOME on X11
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     FProgram = std::make_unique<TDesktopProgram>(env, FBus.Connection());
     ASSERT_TRUE(FProgram->Start({QStringLiteral("-start")})) << FProgram->Log().toStdString();
     ASSERT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.Chosen), 10000))
