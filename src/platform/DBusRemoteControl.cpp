@@ -136,9 +136,13 @@ void DBusRemoteControl::TargetChanged()
     note("Laps", FToldLaps, Laps());
     const quint32 value = Value();
     if (value != FToldValue) {
+        // A count's seconds come a second apart give or take the tick's few
+        // milliseconds; the slack lets each go out with its tick, where a
+        // strict second would hold most of them back for a wake-up of their own.
         constexpr qint64 ValuePeriodMs = 1000;
+        constexpr qint64 ValueSlackMs = 100;
         const qint64 since = FValueToldAt.isValid() ? FValueToldAt.elapsed() : ValuePeriodMs;
-        if (since >= ValuePeriodMs) {
+        if (since >= ValuePeriodMs - ValueSlackMs) {
             FToldValue = value;
             FValueToldAt.start();
             FValueTimer.stop();

@@ -18,11 +18,12 @@ class IRemoteTarget;
 // com.mirrowen.VaziVazor.pid<PID> and queues for com.mirrowen.VaziVazor,
 // which the first instance holds and a later one takes over when it ends.
 //
-// The properties State, Value, Direction, Alarm and Laps come from the target's
-// queries; TargetChanged sends org.freedesktop.DBus.Properties.
+// The properties State, Value, Direction, Alarm and Laps come from the
+// target's queries; TargetChanged sends org.freedesktop.DBus.Properties.
 // PropertiesChanged with those that changed, Value at most once a second
-// (a later change is sent when the second is up). Nothing runs while
-// nothing changes.
+// (a later change is sent when the second is up; a tenth of a second of
+// slack lets the count's own seconds go out with their ticks). Nothing runs
+// while nothing changes.
 class DBusRemoteControl final : public QObject, public IRemoteControl, protected QDBusContext
 {
     Q_OBJECT
