@@ -39,6 +39,8 @@ packages=(
   openbox xcompmgr
   # translations: lupdate/lrelease and the Qt tools' CMake support
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  # Qt's own translations (standard buttons), loaded with the program's
+  qt6-translations-l10n
   # the Debian package: CPack's DEB generator, dpkg-shlibdeps, lintian
   dpkg-dev fakeroot lintian
 )

@@ -5,11 +5,11 @@
     <name>AboutInfo</name>
     <message>
         <source>Please see file &lt;b&gt;%1&lt;/b&gt; for instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anleitung finden Sie in der Datei &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>If you meet a problem, please write to &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Problemen schreiben Sie bitte an &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -33,14 +33,30 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   --help               print this help and exit
 </source>
         <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: vazivazor [Optionen]
+Mirrowen VaziVazor, eine Stoppuhr und ein Countdown-Timer.
+Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunkt, etwa -id:Küche.
+  -start               sofort nach dem Programmstart zu zählen beginnen
+  -noresume            die beim letzten Beenden gespeicherte Zählung nicht fortsetzen
+  -countdown:DAUER     sofort von DAUER abwärts zählen (25, 1:30, 1h5m, &quot;bis 14:30&quot;)
+  -countup:DAUER       sofort von DAUER aufwärts zählen
+  -id:NAME             NAME statt „Mirrowen VaziVazor“ im Titel zeigen
+  -portable            die Konfiguration in config/ neben dem Programm halten
+  -nrc, -noreadconfig  die Optionsdatei nicht lesen
+  -nwc, -nowriteconfig keine Konfigurationsdateien schreiben, keine Ordner anlegen
+  -dev                 Entwicklermodus: Konfiguration neben dem Programm
+  -log                 Protokoll einschalten
+  -diag                Diagnoseprotokoll einschalten
+  --version            die Version ausgeben und beenden
+  --help               diese Hilfe ausgeben und beenden
+</translation>
     </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a graphical desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Bildschirm, auf dem sich ein Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); bitte aus einer grafischen Desktop-Sitzung starten.</translation>
     </message>
 </context>
 <context>
@@ -48,404 +64,404 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>d, day, days</source>
         <extracomment>Words for days in a typed duration (&quot;2d 3h&quot;): comma-separated, letters only, any case. Give the words of your language (short forms too); the English ones are understood anyway. A word that is also an English unit word keeps its English meaning.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t, tag, tage, tagen</translation>
     </message>
     <message>
         <source>h, hr, hrs, hour, hours</source>
         <extracomment>Words for hours in a typed duration (&quot;1h 30m&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>std, stunde, stunden</translation>
     </message>
     <message>
         <source>m, min, mins, minute, minutes</source>
         <extracomment>Words for minutes in a typed duration (&quot;5 min&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minute, minuten</translation>
     </message>
     <message>
         <source>s, sec, secs, second, seconds</source>
         <extracomment>Words for seconds in a typed duration (&quot;90s&quot;): comma-separated, as for days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sek, sekunde, sekunden</translation>
     </message>
     <message>
         <source>until, at</source>
         <extracomment>Words before a clock time that give the time left until then (&quot;until 14:30&quot;, &quot;at 7&quot;): comma-separated, letters only. The English ones are understood anyway.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bis, um</translation>
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 std, 1.5 std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Dauer angegeben.</translation>
     </message>
     <message>
         <source>This is not a duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Dauer.</translation>
     </message>
     <message>
         <source>Minutes and seconds after a colon run from 00 to 59, hours after the days from 00 to 23.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten und Sekunden nach einem Doppelpunkt reichen von 00 bis 59, Stunden nach den Tagen von 00 bis 23.</translation>
     </message>
     <message>
         <source>Each unit can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Einheit darf nur einmal vorkommen.</translation>
     </message>
     <message>
         <source>A duration can be at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Dauer darf höchstens %1 sein.</translation>
     </message>
     <message>
         <source>This is not a clock time: use 0:00 to 23:59, or 1:00 to 12:59 with am or pm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Uhrzeit: 0:00 bis 23:59 angeben, oder 1:00 bis 12:59 mit am oder pm.</translation>
     </message>
     <message>
         <source>This clock time does not exist here: the clocks skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Uhrzeit gibt es hier nicht: die Uhren überspringen sie.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>IGlobalHotkeys</name>
     <message>
         <source>Bring the timer window back</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Fenster zurückholen</translation>
     </message>
     <message>
         <source>Pause or resume the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer pausieren oder fortsetzen</translation>
     </message>
     <message>
         <source>Hot key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Invalid property element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Element einer Eigenschaft: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
     </message>
 </context>
 <context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm-Einstellungen</translation>
     </message>
     <message>
         <source>The sound theme&apos;s alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton des Klangthemas</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <source>&amp;Repeat the sound until dismissed (5 minutes at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton &amp;wiederholen, bis er ausgeschaltet wird (höchstens 5 Minuten)</translation>
     </message>
     <message>
         <source> s before the end</source>
-        <translation type="unfinished"></translation>
+        <translation> s vor dem Ende</translation>
     </message>
     <message>
         <source>Play the sound with the &amp;warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton auch bei der &amp;Warnung abspielen</translation>
     </message>
     <message>
         <source>Sound &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton&amp;datei:</translation>
     </message>
     <message>
         <source>W&amp;arning:</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;arnung:</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton</translation>
     </message>
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne (*.oga *.ogg *.wav);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>TAlertController</name>
     <message>
         <source>Time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist um</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Zeit ist um</translation>
     </message>
     <message>
         <source>Counted down from %1, ended at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts gezählt von %1, beendet um %2.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1</translation>
     </message>
     <message>
         <source>%1: %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: noch %2</translation>
     </message>
     <message>
         <source>The count-down from %1 ends at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Countdown von %1 endet um %2.</translation>
     </message>
     <message>
         <source>&amp;Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm</translation>
     </message>
     <message>
         <source>&amp;Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton abspielen</translation>
     </message>
     <message>
         <source>&amp;Repeat the Sound Until Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton &amp;wiederholen, bis er ausgeschaltet wird</translation>
     </message>
     <message>
         <source>Bring the Window to the &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster in den &amp;Vordergrund holen</translation>
     </message>
     <message>
         <source>&amp;Warn Before the End</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem &amp;Ende warnen</translation>
     </message>
     <message>
         <source>&amp;Count Down While I Am Away</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Countdown auch bei Abwesenheit</translation>
     </message>
     <message>
         <source>Alarm &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm-&amp;Einstellungen...</translation>
     </message>
 </context>
 <context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenzeit</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeit</translation>
     </message>
 </context>
 <context>
     <name>TLapPanel</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenzeit</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeit</translation>
     </message>
 </context>
 <context>
     <name>TStopWatch</name>
     <message>
         <source>Stopwatch cannot start in %1 mode, because initial time value is zero seconds. (Cannot count down from zero.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stoppuhr kann im Modus %1 nicht starten, weil der Startwert null Sekunden beträgt. (Von null kann nicht abwärts gezählt werden.)</translation>
     </message>
     <message>
         <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden können nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgesetzt</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
     <message>
         <source>Configuration settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden auf die Standardwerte zurückgesetzt.</translation>
     </message>
     <message>
         <source>Your file could not be kept as a copy (%1), so it will not be written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datei konnte nicht als Kopie aufbewahrt werden (%1), deshalb wird sie nicht überschrieben.</translation>
     </message>
     <message>
         <source>Your file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datei wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stunden können nicht auf %1 gesetzt werden</translation>
     </message>
     <message>
         <source>Cannot set minutes value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Minuten können nicht auf %1 gesetzt werden</translation>
     </message>
     <message>
         <source>Cannot set seconds value to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sekunden können nicht auf %1 gesetzt werden</translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stoppuhr kann nicht über %1 Tage hinaus zählen und wird zurückgesetzt.</translation>
     </message>
 </context>
 <context>
     <name>TTimerSetForm</name>
     <message>
         <source>Set timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Wert setzen</translation>
     </message>
     <message>
         <source> set initial timer value </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Startwert setzen </translation>
     </message>
     <message>
         <source>25, 1:30, 1h 5m, until 14:30 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>25, 1:30, 1 Std 5 min, bis 14:30 ...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>&amp;Type a duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dauer eingeben:</translation>
     </message>
     <message>
         <source>&amp;Days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tage</translation>
     </message>
     <message>
         <source>&amp;Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;unden</translation>
     </message>
     <message>
         <source>&amp;Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuten</translation>
     </message>
     <message>
         <source>&amp;Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ekunden</translation>
     </message>
     <message>
         <source> ...or use a preset </source>
         <extracomment>Frame title; keep the blanks at both ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ...oder eine Vorlage verwenden </translation>
     </message>
     <message>
         <source>Select preset or enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage wählen oder neuen Namen eingeben</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlagen</translation>
     </message>
     <message>
         <source>&amp;Load preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage &amp;laden</translation>
     </message>
     <message>
         <source>S&amp;ave preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage s&amp;peichern</translation>
     </message>
     <message>
         <source>D&amp;elete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage l&amp;öschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abwärts zählen</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufwärts zählen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>This preset name cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorlagenname geht nicht</translation>
     </message>
     <message>
         <source>A preset name cannot contain a &lt;b&gt;;&lt;/b&gt; (semicolon) or a line break. Please enter another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vorlagenname darf kein &lt;b&gt;;&lt;/b&gt; (Semikolon) und keinen Zeilenumbruch enthalten. Bitte geben Sie einen anderen Namen ein.</translation>
     </message>
 </context>
 <context>
@@ -453,336 +469,336 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
     <message>
         <source>%1 min</source>
         <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source> left</source>
         <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> übrig</translation>
     </message>
     <message>
         <source>VaziVazor state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor-Zustand: %1</translation>
     </message>
     <message>
         <source>VaziVazor stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor gestoppt</translation>
     </message>
     <message>
         <source>VaziVazor stopped at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VaziVazor gestoppt am %1 um %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop the timer now?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Den Timer jetzt stoppen?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>The start button and menu item: short, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Pau&amp;se</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Re&amp;sume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>La&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Runde</translation>
     </message>
     <message>
         <source>&amp;Copy Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;+1 min</translation>
     </message>
     <message>
         <source>&amp;-1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;-1 min</translation>
     </message>
     <message>
         <source>Start from &amp;Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;letztem Wert starten</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;wert setzen und starten...</translation>
     </message>
     <message>
         <source>Count &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufwärts zählen</translation>
     </message>
     <message>
         <source>Count &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bwärts zählen</translation>
     </message>
     <message>
         <source>Cl&amp;ear Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige l&amp;eeren</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimieren</translation>
     </message>
     <message>
         <source>R&amp;estore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
         <source>Show Time in &amp;Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit in der &amp;Titelleiste</translation>
     </message>
     <message>
         <source>&amp;Transparent when Deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tr&amp;ansparent, wenn inaktiv</translation>
     </message>
     <message>
         <source>&amp;Blink Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitanzeige &amp;blinkt</translation>
     </message>
     <message>
         <source>&amp;Dim Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitanzeige &amp;abgedunkelt</translation>
     </message>
     <message>
         <source>S&amp;uspend on No Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Abwesenheit a&amp;ussetzen</translation>
     </message>
     <message>
         <source>Minimi&amp;ze on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start &amp;minimieren</translation>
     </message>
     <message>
         <source>On Restart Resume from &amp;Last Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Neustart &amp;letzte Zählung fortsetzen</translation>
     </message>
     <message>
         <source>Time Display &amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrift der Zeitanzeige...</translation>
     </message>
     <message>
         <source>Time Display &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe der Zeitanzeige...</translation>
     </message>
     <message>
         <source>Time Display &amp;Dimmed Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abgedunkelte Farbe der Zeitanzeige...</translation>
     </message>
     <message>
         <source>&amp;Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrundfarbe...</translation>
     </message>
     <message>
         <source>&amp;Reset Font and Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift und Farbe &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>Display when &amp;Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige bei &amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften und &amp;Farben</translation>
     </message>
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start: ab</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start: auf</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Do &amp;not ask again in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>Künftig &amp;nicht mehr fragen</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Mirrowen Stopwatch</translation>
     </message>
     <message>
         <source>A simple timer for Linux desktops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein einfacher Timer für Linux-Desktops.</translation>
     </message>
     <message>
         <source>Show &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Hide &amp;help info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe ausblenden</translation>
     </message>
     <message>
         <source>Visit program page</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmseite besuchen</translation>
     </message>
     <message>
         <source>Count-down progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown-Fortschritt</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Total minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten gesamt</translation>
     </message>
     <message>
         <source>Total seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden gesamt</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Starts, pauses or resumes the timer (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet, pausiert oder setzt den Timer fort (F9)</translation>
     </message>
     <message>
         <source>Stops the timer (Shift+F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppt den Timer (Umschalt+F9)</translation>
     </message>
     <message>
         <source>Opens the options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Optionsmenü</translation>
     </message>
     <message>
         <source>Version:  </source>
         <extracomment>Status-bar label before the version number; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version:  </translation>
     </message>
     <message>
         <source>State:  </source>
         <extracomment>Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status:  </translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>State of the timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand des Timers</translation>
     </message>
     <message>
         <source>Direction of the next count</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung der nächsten Zählung</translation>
     </message>
     <message>
         <source>&lt;b&gt;Resume file detected.&lt;/b&gt; Start stopwatch from previously saved value?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gespeicherte Zählung gefunden.&lt;/b&gt; Die Stoppuhr mit dem zuletzt gespeicherten Wert starten?</translation>
     </message>
     <message>
         <source>Set initial timer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert setzen</translation>
     </message>
 </context>
 <context>
     <name>vazivazorctl</name>
     <message>
         <source>%1 needs a duration: seconds, or a duration such as 1h 5m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Dauer: Sekunden oder eine Dauer wie 1 Std 5 min</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of seconds from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sekundenzahl von 0 bis 4294967295</translation>
     </message>
     <message>
         <source>%1 takes at most 2147483647 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt höchstens 2147483647 Sekunden</translation>
     </message>
     <message>
         <source>direction takes &quot;up&quot; or &quot;down&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>direction nimmt „up“ oder „down“</translation>
     </message>
     <message>
         <source>%1 takes no value, but &quot;%2&quot; was given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keinen Wert, aber „%2“ wurde angegeben</translation>
     </message>
     <message>
         <source>--id needs the instance&apos;s id</source>
-        <translation type="unfinished"></translation>
+        <translation>--id braucht die Kennung der Instanz</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <source>cannot reach the D-Bus session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der D-Bus-Sitzungsbus ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>cannot list the running instances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die laufenden Instanzen lassen sich nicht auflisten: %1</translation>
     </message>
     <message>
         <source>no running instance has the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine laufende Instanz hat die Kennung „%1“</translation>
     </message>
     <message>
         <source>no VaziVazor instance is running</source>
-        <translation type="unfinished"></translation>
+        <translation>es läuft keine VaziVazor-Instanz</translation>
     </message>
     <message>
         <source>several running instances have the id &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere laufende Instanzen haben die Kennung „%1“</translation>
     </message>
     <message>
         <source>several instances are running; choose one with --id ID</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere Instanzen laufen; eine mit --id KENNUNG wählen</translation>
     </message>
     <message>
         <source>the command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Befehl ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>the query failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Abfrage ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Try &quot;vazivazorctl --help&quot; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr dazu mit „vazivazorctl --help“.</translation>
     </message>
     <message>
         <source>Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
@@ -826,7 +842,45 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: vazivazorctl [--id KENNUNG] [--no-wait] BEFEHL [WERT]
+Steuert einen laufenden Mirrowen-VaziVazor-Timer.
+
+Befehle:
+  start               den Timer starten (ein Countdown fragt nach dem Wert)
+  pause               den laufenden Timer pausieren
+  resume              den pausierten Timer fortsetzen
+  stop                den Timer ohne Rückfrage stoppen
+  toggle              starten, pausieren oder fortsetzen, je nach Zustand
+  start-from DAUER    mit einem Wert in der gewählten Richtung starten
+  add DAUER           Zeit zur laufenden oder pausierten Zählung hinzufügen
+  sub DAUER           Zeit davon abziehen (ein Countdown, der null erreicht, endet)
+  lap                 eine Runde der laufenden Aufwärtszählung festhalten
+  direction up|down   die Richtung der nächsten Zählung wählen (nur im Ruhezustand)
+  dismiss             den Alarm eines abgelaufenen Countdowns ausschalten
+  exit                das Programm schließen
+  state               den Zustand ausgeben: idle, running, paused oder suspended
+  value               den Wert in Sekunden ausgeben (beim Countdown die Restzeit)
+  direction           die Richtung ausgeben: up oder down
+  alarm               ausgeben, ob der Alarm läutet: ringing oder silent
+  list                die laufenden Instanzen ausgeben: PID, Zustand und Kennung
+
+Optionen:
+  --id KENNUNG        die Instanz wählen, deren Kennung (das letzte Wort ihres
+                      Fenstertitels) KENNUNG ist; nötig, wenn mehrere laufen
+  --no-wait           einen Befehl senden, ohne zu warten, bis er ausgeführt ist
+  -h, --help          diese Hilfe zeigen
+  --version           die Version zeigen
+
+DAUER ist eine Sekundenzahl (90) oder eine Dauer, wie das Timer-Fenster sie
+nimmt: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (t.hh:mm:ss),
+1 Std 5 min, 90s, 1.5h oder &quot;bis 14:30&quot; / &quot;um 7&quot; (die Zeit bis dahin).
+Anders als im Fenster ist eine bloße Zahl Sekunden, damit Skripte weiter
+funktionieren.
+
+Rückgabewert: 0 erledigt, 1 die Instanz war nicht erreichbar oder lehnte ab,
+2 falsche Argumente, 3 keine Instanz läuft (oder keine mit dieser Kennung),
+4 mehrere Instanzen laufen und keine wurde gewählt.
+</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -94,11 +95,13 @@ TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
     program.start(ProgramFile, {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    // The visible window of this process, as a desktop tool finds it.
+    // The visible window of this process, as a desktop tool finds it (the
+    // tray icon's window is visible too: the main window by its title word).
     const QString window =
         Output(QStringLiteral("xdotool"),
                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(program.processId())})
+                QStringLiteral("--pid"), QString::number(program.processId()),
+                QStringLiteral("--name"), QStringLiteral("Mirrowen VaziVazor")})
             .section(QLatin1Char('\n'), 0, 0);
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(Output(QStringLiteral("xprop"),
@@ -109,4 +112,75 @@ TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
 
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(10000));
+}
+
+// The user's language from the environment, as a desktop session sets it;
+// a damaged translation file leaves the program in English.
+TEST(ProgramStartTest, SpeaksTheUsersLanguageAndEnglishWhenTheTranslationIsDamaged)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the X display of the test desktop";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    // A copy of the program beside a German translation cut in half.
+    const QString damagedProgram = home.filePath(QStringLiteral("bin/vazivazor"));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("bin/translations"))));
+    ASSERT_TRUE(QFile::copy(ProgramFile, damagedProgram));
+    QFile good(QFileInfo(ProgramFile).absolutePath() +
+               QStringLiteral("/translations/vazivazor_de.qm"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly)) << "no German catalogue built";
+    const QByteArray bytes = good.readAll();
+    QFile damaged(home.filePath(QStringLiteral("bin/translations/vazivazor_de.qm")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes.left(bytes.size() / 2));
+    damaged.close();
+
+    struct
+    {
+        const char *Case;
+        QString Program;
+        QString Title;
+    } const rows[] = {
+        {"German", ProgramFile, QStringLiteral("(Bereit) Mirrowen VaziVazor")},
+        {"German, damaged translation", damagedProgram,
+         QStringLiteral("(Idle) Mirrowen VaziVazor")},
+    };
+    for (const auto &row : rows) {
+        QProcessEnvironment environment = PrivateEnvironment(home);
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(row.Program, {QStringLiteral("-nrc"), QStringLiteral("-nwc")});
+        ASSERT_TRUE(program.waitForStarted(10000)) << row.Case;
+        // The main window (not the tray icon's) by the title word it ends with.
+        const QString window =
+            Output(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--sync"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(program.processId()), QStringLiteral("--name"),
+                    QStringLiteral("Mirrowen VaziVazor")})
+                .section(QLatin1Char('\n'), 0, 0);
+        ASSERT_FALSE(window.isEmpty()) << row.Case;
+        EXPECT_EQ(Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}),
+                  row.Title)
+            << row.Case;
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished(10000)) << row.Case;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << row.Case << ": no crash";
+    }
+
+    // The help, too, before any window.
+    QProcessEnvironment environment = PrivateEnvironment(home);
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QProcess help;
+    help.setProcessEnvironment(environment);
+    help.start(ProgramFile, {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(help.readAllStandardOutput())
+                    .startsWith(QStringLiteral("Aufruf: vazivazor [Optionen]")));
 }

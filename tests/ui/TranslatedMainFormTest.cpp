@@ -1,0 +1,132 @@
+// The main window in German, with the catalogue the build compiles: the
+// texts are German, and every caption fits the fixed window in every state
+// (screenshots beside the English ones).
+
+#include "MainFormFixture.h"
+#include "config/TranslationLoader.h"
+#include "ui/TimerSetForm.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+const QString BuiltTranslations = QStringLiteral(VV_BINARY_DIR "/src/app/translations");
+
+class GermanMainFormTest : public MainFormTest
+{
+public:
+    void SetUp() override
+    {
+        Translations = std::make_unique<TTranslationLoader>(
+            QLocale(QLocale::German, QLocale::Germany), QStringList{BuiltTranslations});
+        ASSERT_FALSE(Translations->LoadedFile().isEmpty()) << "no German catalogue built";
+        MainFormTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        MainFormTest::TearDown();
+        Translations.reset();
+    }
+
+    // Every button shows its whole caption and every status pane its whole
+    // text: nothing is cut at the window's fixed size.
+    void ExpectEverythingFits(const char *situation)
+    {
+        Idle();
+        for (QPushButton *button : Form->findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            EXPECT_LE(button->sizeHint().width(), button->width())
+                << situation << ": " << button->text().toStdString();
+        }
+        for (TStatusPane *pane : Form->statusBar()->findChildren<TStatusPane *>()) {
+            if (!pane->isVisible() || pane->text().isEmpty())
+                continue;
+            EXPECT_LE(pane->sizeHint().width(), pane->width())
+                << situation << ": " << pane->text().toStdString();
+        }
+        for (TReadoutPane *readout : {Minutes(), Seconds()}) {
+            EXPECT_LE(readout->fontMetrics().horizontalAdvance(readout->Text()), readout->width())
+                << situation << ": " << readout->Text().toStdString();
+        }
+    }
+
+    std::unique_ptr<TTranslationLoader> Translations;
+};
+
+} // namespace
+
+TEST_F(GermanMainFormTest, ShowsGermanTextsThatFitTheWindowInEveryState)
+{
+    EXPECT_EQ(Pane("spState")->Caption(), QStringLiteral("Bereit"));
+    EXPECT_EQ(Pane("spMode")->Caption(), QStringLiteral("Aufwärts"));
+    EXPECT_EQ(StartButton()->text(), QStringLiteral("&Start: auf"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("(Bereit) Mirrowen VaziVazor"));
+    ExpectEverythingFits("idle, counting up");
+    SaveScreenshot(QStringLiteral("idle-de"));
+
+    Form->SetTimerMode(tmCountDown);
+    ExpectEverythingFits("idle, counting down");
+    Form->StopWatchStartFrom(120);
+    RunActiveFor(30000);
+    EXPECT_EQ(Minutes()->Text(), QStringLiteral("1 min übrig"));
+    EXPECT_EQ(Pane("spState")->Caption(), QStringLiteral("Läuft"));
+    ExpectEverythingFits("counting down");
+    SaveScreenshot(QStringLiteral("countdown-de"));
+
+    // The longest state name and the largest totals.
+    Form->StopWatchStop(false);
+    Form->SetTimerMode(tmCountUp);
+    Form->StopWatchStartFrom(24853u * 86400u);
+    Press(Qt::Key_F9);
+    EXPECT_EQ(Pane("spState")->Caption(), QStringLiteral("Pausiert"));
+    EXPECT_EQ(StartButton()->text(), QStringLiteral("&Weiter"));
+    ExpectEverythingFits("paused after many days");
+    SaveScreenshot(QStringLiteral("paused-de"));
+
+    Press(Qt::Key_F9);
+    RunFor(61000); // nobody at the keyboard: the count suspends itself
+    ASSERT_EQ(State(), wsSuspended);
+    EXPECT_EQ(Pane("spState")->Caption(), QStringLiteral("Ausgesetzt"));
+    ExpectEverythingFits("suspended");
+}
+
+TEST_F(GermanMainFormTest, TheSetValueDialogFitsItsGermanTexts)
+{
+    bool shown = false;
+    WhenModalShown<TTimerSetForm>([&](TTimerSetForm &dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Startwert setzen"));
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->isVisible()) {
+                EXPECT_LE(button->sizeHint().width(), button->width())
+                    << button->text().toStdString();
+            }
+        }
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->wordWrap()) {
+                EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+            }
+        }
+        const QString folder = QStringLiteral(VV_BINARY_DIR "/screenshots");
+        const qreal ratio = dialog.devicePixelRatioF();
+        EXPECT_TRUE(
+            dialog.grab().save(folder + QStringLiteral("/set-value-de") +
+                               (ratio > 1.0 ? QStringLiteral("@%1x").arg(ratio) : QString()) +
+                               QStringLiteral(".png")));
+    });
+    Press(Qt::Key_F8);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(GermanMainFormTest, QtsOwnButtonsAreGermanToo)
+{
+    // Qt's own translation of its standard buttons (Yes, No, OK) comes with
+    // the program's.
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::No)->text(), QStringLiteral("&Nein"));
+}
