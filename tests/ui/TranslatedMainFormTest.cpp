@@ -14,6 +14,30 @@ namespace {
 
 const QString BuiltTranslations = QStringLiteral(VV_BINARY_DIR "/src/app/translations");
 
+// Every button shows its whole caption and every status pane its whole
+// text: nothing is cut at the window's fixed size.
+void ExpectCaptionsFit(TWatchMainForm &form, const char *situation)
+{
+    MainFormTest::Idle();
+    for (QPushButton *button : form.findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue;
+        EXPECT_LE(button->sizeHint().width(), button->width())
+            << situation << ": " << button->text().toStdString();
+    }
+    for (TStatusPane *pane : form.statusBar()->findChildren<TStatusPane *>()) {
+        if (!pane->isVisible() || pane->text().isEmpty())
+            continue;
+        EXPECT_LE(pane->sizeHint().width(), pane->width())
+            << situation << ": " << pane->text().toStdString();
+    }
+    for (const char *name : {"dispTimerMin", "dispTimerSec"}) {
+        auto *readout = form.findChild<TReadoutPane *>(QString::fromLatin1(name));
+        EXPECT_LE(readout->fontMetrics().horizontalAdvance(readout->Text()), readout->width())
+            << situation << ": " << readout->Text().toStdString();
+    }
+}
+
 class GermanMainFormTest : public MainFormTest
 {
 public:
@@ -31,28 +55,7 @@ public:
         Translations.reset();
     }
 
-    // Every button shows its whole caption and every status pane its whole
-    // text: nothing is cut at the window's fixed size.
-    void ExpectEverythingFits(const char *situation)
-    {
-        Idle();
-        for (QPushButton *button : Form->findChildren<QPushButton *>()) {
-            if (!button->isVisible())
-                continue;
-            EXPECT_LE(button->sizeHint().width(), button->width())
-                << situation << ": " << button->text().toStdString();
-        }
-        for (TStatusPane *pane : Form->statusBar()->findChildren<TStatusPane *>()) {
-            if (!pane->isVisible() || pane->text().isEmpty())
-                continue;
-            EXPECT_LE(pane->sizeHint().width(), pane->width())
-                << situation << ": " << pane->text().toStdString();
-        }
-        for (TReadoutPane *readout : {Minutes(), Seconds()}) {
-            EXPECT_LE(readout->fontMetrics().horizontalAdvance(readout->Text()), readout->width())
-                << situation << ": " << readout->Text().toStdString();
-        }
-    }
+    void ExpectEverythingFits(const char *situation) { ExpectCaptionsFit(*Form, situation); }
 
     std::unique_ptr<TTranslationLoader> Translations;
 };
@@ -129,4 +132,38 @@ TEST_F(GermanMainFormTest, QtsOwnButtonsAreGermanToo)
     QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
     EXPECT_EQ(buttons.button(QDialogButtonBox::No)->text(), QStringLiteral("&Nein"));
+}
+
+// Every shipped language fits the fixed window in every state, and the
+// screenshots show it. Off until the Spanish status-bar texts ("Modo:
+// Descendente", "Estado:  Suspendido") and the Brazilian Portuguese "Estado:
+// Executando" are short enough: run it with --gtest_also_run_disabled_tests.
+TEST_F(MainFormTest, DISABLED_EveryShippedLanguageFitsTheWindow)
+{
+    const QDir folder(BuiltTranslations);
+    const QStringList files =
+        folder.entryList({QStringLiteral("vazivazor_*.qm")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 4) << "German, French, Spanish, Brazilian Portuguese";
+    for (const QString &file : files) {
+        const QString language = file.mid(10).chopped(3); // vazivazor_xx.qm
+        const TTranslationLoader translations(QLocale(language), {BuiltTranslations});
+        ASSERT_FALSE(translations.LoadedFile().isEmpty()) << file.toStdString();
+        Options.SetTimerMode(tmCountUp);
+        Recreate();
+        const std::string name = language.toStdString();
+        ExpectCaptionsFit(*Form, (name + ", idle counting up").c_str());
+        Form->SetTimerMode(tmCountDown);
+        ExpectCaptionsFit(*Form, (name + ", idle counting down").c_str());
+        Form->StopWatchStartFrom(120);
+        RunActiveFor(30000);
+        ExpectCaptionsFit(*Form, (name + ", counting down").c_str());
+        SaveScreenshot(QStringLiteral("countdown-") + language);
+        Press(Qt::Key_F9);
+        ExpectCaptionsFit(*Form, (name + ", paused").c_str());
+        Press(Qt::Key_F9);
+        RunFor(61000);
+        ASSERT_EQ(State(), wsSuspended) << name;
+        ExpectCaptionsFit(*Form, (name + ", suspended").c_str());
+        Form.reset(); // before its translation goes
+    }
 }
