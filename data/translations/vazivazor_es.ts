@@ -320,7 +320,7 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
     <message>
         <source>Running</source>
-        <translation>En marcha</translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -328,16 +328,16 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
     <message>
         <source>Suspended</source>
-        <translation>Suspendido</translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation>Ascendente</translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Descendente</translation>
+        <translation>Abajo</translation>
     </message>
 </context>
 <context>

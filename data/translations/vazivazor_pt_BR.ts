@@ -321,7 +321,7 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     </message>
     <message>
         <source>Running</source>
-        <translation>Executando</translation>
+        <translation>Contando</translation>
     </message>
     <message>
         <source>Paused</source>

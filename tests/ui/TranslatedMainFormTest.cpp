@@ -135,10 +135,8 @@ TEST_F(GermanMainFormTest, QtsOwnButtonsAreGermanToo)
 }
 
 // Every shipped language fits the fixed window in every state, and the
-// screenshots show it. Off until the Spanish status-bar texts ("Modo:
-// Descendente", "Estado:  Suspendido") and the Brazilian Portuguese "Estado:
-// Executando" are short enough: run it with --gtest_also_run_disabled_tests.
-TEST_F(MainFormTest, DISABLED_EveryShippedLanguageFitsTheWindow)
+// screenshots show it.
+TEST_F(MainFormTest, EveryShippedLanguageFitsTheWindow)
 {
     const QDir folder(BuiltTranslations);
     const QStringList files =
