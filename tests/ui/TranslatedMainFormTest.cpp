@@ -7,6 +7,7 @@
 #include "ui/TimerSetForm.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -35,6 +36,23 @@ void ExpectCaptionsFit(TWatchMainForm &form, const char *situation)
         auto *readout = form.findChild<TReadoutPane *>(QString::fromLatin1(name));
         EXPECT_LE(readout->fontMetrics().horizontalAdvance(readout->Text()), readout->width())
             << situation << ": " << readout->Text().toStdString();
+    }
+}
+
+// The set-value dialog shows its buttons and labels whole.
+void ExpectDialogFits(TTimerSetForm &dialog, const std::string &situation)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->isVisible()) {
+            EXPECT_LE(button->sizeHint().width(), button->width())
+                << situation << ": " << button->text().toStdString();
+        }
+    }
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->wordWrap()) {
+            EXPECT_LE(label->sizeHint().width(), label->width())
+                << situation << ": " << label->text().toStdString();
+        }
     }
 }
 
@@ -103,17 +121,7 @@ TEST_F(GermanMainFormTest, TheSetValueDialogFitsItsGermanTexts)
     WhenModalShown<TTimerSetForm>([&](TTimerSetForm &dialog) {
         shown = true;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Startwert setzen"));
-        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-            if (button->isVisible()) {
-                EXPECT_LE(button->sizeHint().width(), button->width())
-                    << button->text().toStdString();
-            }
-        }
-        for (QLabel *label : dialog.findChildren<QLabel *>()) {
-            if (label->isVisible() && !label->wordWrap()) {
-                EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
-            }
-        }
+        ExpectDialogFits(dialog, "de");
         const QString folder = QStringLiteral(VV_BINARY_DIR "/screenshots");
         const qreal ratio = dialog.devicePixelRatioF();
         EXPECT_TRUE(
@@ -152,6 +160,13 @@ TEST_F(MainFormTest, EveryShippedLanguageFitsTheWindow)
         ExpectCaptionsFit(*Form, (name + ", idle counting up").c_str());
         Form->SetTimerMode(tmCountDown);
         ExpectCaptionsFit(*Form, (name + ", idle counting down").c_str());
+        bool dialogShown = false;
+        WhenModalShown<TTimerSetForm>([&](TTimerSetForm &dialog) {
+            dialogShown = true;
+            ExpectDialogFits(dialog, name + ", set-value dialog");
+        });
+        Press(Qt::Key_F8);
+        EXPECT_TRUE(dialogShown) << name;
         Form->StopWatchStartFrom(120);
         RunActiveFor(30000);
         ExpectCaptionsFit(*Form, (name + ", counting down").c_str());
