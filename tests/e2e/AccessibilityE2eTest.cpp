@@ -49,7 +49,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY") ||
             qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "needs an X display and a session bus: run inside "
+            GTEST_FAIL() << "needs an X display and a session bus: run inside "
                             "scripts/run-in-desktop.sh";
         ASSERT_TRUE(QFileInfo::exists(TRunningApp::BinaryPath())) << "no program binary";
         ASSERT_TRUE(FHome.IsValid());

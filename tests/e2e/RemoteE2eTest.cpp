@@ -60,7 +60,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY") ||
             qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "needs an X display and a session bus: run inside "
+            GTEST_FAIL() << "needs an X display and a session bus: run inside "
                             "scripts/run-in-desktop.sh";
         ASSERT_TRUE(QFileInfo::exists(TRunningApp::BinaryPath())) << "no program binary";
         ASSERT_TRUE(QFileInfo::exists(CtlPath())) << "no vazivazorctl";
@@ -412,7 +412,7 @@ protected:
             return;
         if (!RunXdotool(
                 {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")}))
-            GTEST_SKIP() << "needs the tray host trayer (scripts/run-in-desktop.sh)";
+            GTEST_FAIL() << "needs the tray host trayer (scripts/run-in-desktop.sh)";
     }
 
     // The program's icon in the tray: a small window of its own docked

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display: run inside scripts/run-in-desktop.sh";
+            GTEST_FAIL() << "needs an X display: run inside scripts/run-in-desktop.sh";
         ASSERT_TRUE(QFileInfo::exists(TRunningApp::BinaryPath())) << "no program binary";
         ASSERT_TRUE(FHome.IsValid());
     }

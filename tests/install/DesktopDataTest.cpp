@@ -43,7 +43,7 @@ TEST(DesktopData, LauncherEntryPassesDesktopFileValidate)
 {
     const QString validator = FindTool(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
-        GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
+        GTEST_FAIL() << "desktop-file-validate is not installed (package desktop-file-utils)";
 
     const TToolRun run = RunTool(validator, {DesktopFile()});
     EXPECT_TRUE(run.Succeeded()) << run.Output.toStdString();
@@ -53,7 +53,7 @@ TEST(DesktopData, MetadataPassesAppstreamValidate)
 {
     const QString validator = FindTool(QStringLiteral("appstreamcli"));
     if (validator.isEmpty())
-        GTEST_SKIP() << "appstreamcli is not installed (package appstream)";
+        GTEST_FAIL() << "appstreamcli is not installed (package appstream)";
 
     const TToolRun run = RunTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                              QStringLiteral("--no-color"), MetainfoFile()});
@@ -64,7 +64,7 @@ TEST(DesktopData, ManualPagesFormatWithoutWarnings)
 {
     const QString groff = FindTool(QStringLiteral("groff"));
     if (groff.isEmpty())
-        GTEST_SKIP() << "groff is not installed";
+        GTEST_FAIL() << "groff is not installed";
 
     for (const char *page : {"vazivazor.1", "vazivazorctl.1"}) {
         SCOPED_TRACE(page);

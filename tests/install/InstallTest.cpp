@@ -129,7 +129,7 @@ TEST_F(Install, InstalledProgramOpensItsWindow)
 {
     const QString xdotool = FindTool(QStringLiteral("xdotool"));
     if (xdotool.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs xdotool and an X display (run under scripts/run-in-desktop.sh)";
+        GTEST_FAIL() << "needs xdotool and an X display (run under scripts/run-in-desktop.sh)";
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -145,12 +145,12 @@ TEST_F(Install, InstalledProgramOpensItsWindow)
     app.start(InstalledPath(QStringLiteral("bin/vazivazor")), QStringList());
     ASSERT_TRUE(app.waitForStarted()) << app.errorString().toStdString();
 
-    // A program that ends by itself, successfully, at once has no window to
-    // show yet: only its version line.
+    // The program must stay and show its window.
     if (app.waitForFinished(3000)) {
         const QString output = QString::fromLocal8Bit(app.readAll());
         if (app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0)
-            GTEST_SKIP() << "the program has no main window yet: " << output.toStdString();
+            GTEST_FAIL() << "the program ended at once instead of showing its window: "
+                         << output.toStdString();
         FAIL() << "the installed program ended at start-up: " << output.toStdString();
     }
 

@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X11 display";
+            GTEST_FAIL() << "needs an X11 display";
         FHotkeys = std::make_unique<X11GlobalHotkeys>(*ApplicationX11Display());
     }
 

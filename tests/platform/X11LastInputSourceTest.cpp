@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X11 display";
+            GTEST_FAIL() << "needs an X11 display";
         FSource = X11LastInputSource::Create(*ApplicationX11Display());
         ASSERT_NE(FSource, nullptr) << "the X server has no screen-saver extension";
     }

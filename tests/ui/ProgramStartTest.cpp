@@ -87,7 +87,7 @@ TEST(ProgramStartTest, WithoutAnyDisplayItSaysSoInOneLineAndEnds)
 TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the X display of the test desktop";
+        GTEST_FAIL() << "needs the X display of the test desktop";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcess program;
@@ -119,7 +119,7 @@ TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
 TEST(ProgramStartTest, SpeaksTheUsersLanguageAndEnglishWhenTheTranslationIsDamaged)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the X display of the test desktop";
+        GTEST_FAIL() << "needs the X display of the test desktop";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     // A copy of the program beside a German translation cut in half.

@@ -363,7 +363,7 @@ public:
     {
         RemoteWiringTest::SetUp();
         if (!TTrayIconController::Available())
-            GTEST_SKIP() << "needs a tray host: run inside scripts/run-in-desktop.sh";
+            GTEST_FAIL() << "needs a tray host: run inside scripts/run-in-desktop.sh";
     }
 
     // True once the window is hidden (the tray is all that is left).

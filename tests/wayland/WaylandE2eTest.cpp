@@ -81,9 +81,9 @@ protected:
     void SetUp() override
     {
         if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
-            GTEST_SKIP() << "weston is not installed";
+            GTEST_FAIL() << "weston is missing (scripts/install-deps.sh installs it)";
         if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus (run under scripts/run-in-desktop.sh)";
+            GTEST_FAIL() << "no session bus (run under scripts/run-in-desktop.sh)";
         ASSERT_TRUE(FHome.isValid());
         ASSERT_TRUE(FWeston.Start()) << FWeston.ErrorText().toStdString();
     }
@@ -144,16 +144,17 @@ TEST_F(WaylandSession, ProgramCountsSavesItsFilesAndCloses)
     StartProgram({QStringLiteral("-start")});
     ASSERT_TRUE(FApp.waitForStarted()) << FApp.errorString().toStdString();
 
-    // A program that ends by itself, successfully, at once has no window yet.
+    // The program must stay and show its window.
     if (FApp.waitForFinished(3000)) {
         if (FApp.exitStatus() == QProcess::NormalExit && FApp.exitCode() == 0)
-            GTEST_SKIP() << "the program has no main window yet";
+            GTEST_FAIL() << "the program ended at once instead of showing its window";
         FAIL() << "the program ended at start-up under Wayland:\n" << ProgramLog().toStdString();
     }
     if (!WaitForBusName(Service(), 15000)) {
-        // Not under X11 either: the program has no remote interface yet.
+        // Not under X11 either: the remote interface is broken everywhere.
         if (!RegistersOnBusUnderX11())
-            GTEST_SKIP() << "the program has no D-Bus interface yet";
+            GTEST_FAIL()
+                << "the program registered on the session bus neither on Wayland nor on X11";
         FAIL() << "the program registers " << ServicePrefix.toStdString()
                << "<PID> under X11, but not under Wayland:\n"
                << ProgramLog().toStdString();
