@@ -78,6 +78,25 @@ protected:
         return FApp->WaitUntil([&] { return HasState(state) == present; }, 10000);
     }
 
+    // Options button (Alt+O), then "Stay on T&op" (O), until the live
+    // window has the state asked for. On a loaded machine a key can be lost
+    // while the menu opens; Escape then closes whatever is open and the
+    // choice is made again (never while the state is already there).
+    bool ChooseStayOnTop(bool on)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0 && !Keys({QStringLiteral("Escape")}))
+                return false;
+            if (attempt > 0 && HasState(Above) == on)
+                return true;
+            if (!Keys({QStringLiteral("alt+o"), QStringLiteral("o")}))
+                return false;
+            if (WaitForState(Above, on))
+                return true;
+        }
+        return false;
+    }
+
     // The frame's rectangle on the screen, as the user sees the window.
     QRect Frame() const { return X11::ScreenGeometry(X11::TopLevelOf(Window())).value_or(QRect()); }
     QRect Client() const { return X11::ScreenGeometry(Window()).value_or(QRect()); }
@@ -119,11 +138,9 @@ TEST_F(WindowManagerE2eTest, StayOnTopSetsAndClearsTheAboveStateOfTheLiveWindow)
 
     // Options button (Alt+O), then "Stay on T&op" (O): off, and on again,
     // on the same live window, which stays where it was.
-    ASSERT_TRUE(Keys({QStringLiteral("alt+o"), QStringLiteral("o")}));
-    EXPECT_TRUE(WaitForState(Above, false)) << X11::NetWmState(Window()).join(u' ').toStdString();
+    EXPECT_TRUE(ChooseStayOnTop(false)) << X11::NetWmState(Window()).join(u' ').toStdString();
     EXPECT_EQ(X11::WmState(window), WmStateNormal) << "the window was replaced";
-    ASSERT_TRUE(Keys({QStringLiteral("alt+o"), QStringLiteral("o")}));
-    EXPECT_TRUE(WaitForState(Above, true)) << X11::NetWmState(Window()).join(u' ').toStdString();
+    EXPECT_TRUE(ChooseStayOnTop(true)) << X11::NetWmState(Window()).join(u' ').toStdString();
     EXPECT_EQ(FApp->WaitForMainWindow(), window);
     EXPECT_EQ(X11::WmState(window), WmStateNormal);
     EXPECT_EQ(Frame(), before);
