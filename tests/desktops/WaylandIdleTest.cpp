@@ -8,6 +8,7 @@
 #include "PrivateBus.h"
 #include "e2e/ProgramFiles.h"
 #include "e2e/TestHome.h"
+#include "support/TestDesktop.h"
 #include "support/WaitUntil.h"
 
 #include <QDBusMessage>
@@ -278,7 +279,7 @@ class VanishingIdleSourceTest : public WaylandDesktopTest,
 TEST_P(VanishingIdleSourceTest, CountingGoesOnAndTheLogSaysWhy)
 {
     const TVanishingDesktop &row = GetParam();
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run under scripts/run-in-desktop.sh";
+    ASSERT_TRUE(InsideTestDesktop());
     StartDesktop(row.Kind);
     QProcessEnvironment env = FHome.Environment();
     FCompositor->AddClientEnvironment(env);

@@ -5,6 +5,7 @@
 #include "RemoteTools.h"
 #include "RunningApp.h"
 #include "TestHome.h"
+#include "support/TestDesktop.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -47,10 +48,7 @@ class AccessibilityE2eTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") ||
-            qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_FAIL() << "needs an X display and a session bus: run inside "
-                            "scripts/run-in-desktop.sh";
+        ASSERT_TRUE(InsideTestDesktop(true));
         ASSERT_TRUE(QFileInfo::exists(TRunningApp::BinaryPath())) << "no program binary";
         ASSERT_TRUE(FHome.IsValid());
         // Qt offers its tree only when a screen reader asked for it, or

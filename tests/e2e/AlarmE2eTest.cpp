@@ -7,6 +7,7 @@
 #include "RunningApp.h"
 #include "TestHome.h"
 #include "support/EndProcess.h"
+#include "support/TestDesktop.h"
 #include "support/WaitUntil.h"
 
 #include <QDBusConnection>
@@ -158,8 +159,7 @@ class AlarmE2eTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
-            << "run inside scripts/run-in-desktop.sh";
+        ASSERT_TRUE(InsideTestDesktop());
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
         ASSERT_TRUE(FHome.IsValid());
         // ALSA's default device writes what it is sent into a file.

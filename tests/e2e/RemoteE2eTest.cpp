@@ -7,6 +7,7 @@
 #include "RemoteTools.h"
 #include "RunningApp.h"
 #include "TestHome.h"
+#include "support/TestDesktop.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -58,10 +59,7 @@ class RemoteE2eTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") ||
-            qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_FAIL() << "needs an X display and a session bus: run inside "
-                            "scripts/run-in-desktop.sh";
+        ASSERT_TRUE(InsideTestDesktop(true));
         ASSERT_TRUE(QFileInfo::exists(TRunningApp::BinaryPath())) << "no program binary";
         ASSERT_TRUE(QFileInfo::exists(CtlPath())) << "no vazivazorctl";
         ASSERT_TRUE(FHome.IsValid());

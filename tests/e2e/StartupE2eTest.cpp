@@ -5,6 +5,7 @@
 #include "ProgramFiles.h"
 #include "RunningApp.h"
 #include "TestHome.h"
+#include "support/TestDesktop.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -32,8 +33,7 @@ class StartupE2eTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_FAIL() << "needs an X display: run inside scripts/run-in-desktop.sh";
+        ASSERT_TRUE(InsideTestDesktop());
         ASSERT_TRUE(QFileInfo::exists(TRunningApp::BinaryPath())) << "no program binary";
         ASSERT_TRUE(FHome.IsValid());
     }

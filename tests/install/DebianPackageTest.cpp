@@ -5,6 +5,9 @@
 
 #include "InstallManifestGuard.h"
 #include "ToolRun.h"
+#include "e2e/TestHome.h"
+#include "support/EndProcess.h"
+#include "support/TestDesktop.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -178,8 +181,7 @@ TEST_F(DebianPackage, LintianFindsNoErrorsAndNoWarnings)
 TEST_F(DebianPackage, InstallsWithAptRunsAndPurgesWithoutATrace)
 {
     ASSERT_EQ(geteuid(), 0u) << "installing the package needs root (CI runs as root)";
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
-        << "needs an X display: run inside scripts/run-in-desktop.sh";
+    ASSERT_TRUE(InsideTestDesktop());
 
     const TToolRun install = Apt({QStringLiteral("install"), QFileInfo(First).absoluteFilePath()});
     ASSERT_TRUE(install.Succeeded()) << install.Output.toStdString();
@@ -196,15 +198,10 @@ TEST_F(DebianPackage, InstallsWithAptRunsAndPurgesWithoutATrace)
 
     // The installed program maps its window in a fresh home.
     {
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"));
+        const TTestHome home;
+        ASSERT_TRUE(home.IsValid());
         QProcess app;
-        app.setProcessEnvironment(env);
+        app.setProcessEnvironment(home.Environment());
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(QStringLiteral("/usr/bin/vazivazor"), QStringList());
         ASSERT_TRUE(app.waitForStarted());
@@ -216,11 +213,7 @@ TEST_F(DebianPackage, InstallsWithAptRunsAndPurgesWithoutATrace)
             30000);
         EXPECT_TRUE(search.Succeeded()) << "the installed program mapped no window";
         EXPECT_EQ(app.state(), QProcess::Running);
-        app.terminate();
-        if (!app.waitForFinished(10000)) {
-            app.kill();
-            app.waitForFinished();
-        }
+        EndProcess(app, 10000);
     }
 
     const TToolRun purge = Apt({QStringLiteral("purge"), PackageName});

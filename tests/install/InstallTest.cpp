@@ -4,6 +4,8 @@
 
 #include "InstallManifestGuard.h"
 #include "ToolRun.h"
+#include "e2e/TestHome.h"
+#include "support/TestDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,19 +130,13 @@ TEST_F(Install, InstalledProgramReportsItsVersion)
 TEST_F(Install, InstalledProgramOpensItsWindow)
 {
     const QString xdotool = FindTool(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_FAIL() << "needs xdotool and an X display (run under scripts/run-in-desktop.sh)";
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    ASSERT_TRUE(InsideTestDesktop());
 
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"));
-
+    const TTestHome home;
+    ASSERT_TRUE(home.IsValid());
     QProcess app;
-    app.setProcessEnvironment(env);
+    app.setProcessEnvironment(home.Environment());
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(InstalledPath(QStringLiteral("bin/vazivazor")), QStringList());
     ASSERT_TRUE(app.waitForStarted()) << app.errorString().toStdString();

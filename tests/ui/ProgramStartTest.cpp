@@ -1,6 +1,7 @@
 // The real program binary: how it starts without a display, and the window
 // class its main window carries on X11.
 
+#include "support/TestDesktop.h"
 #include "ui/DisplayCheck.h"
 
 #include <QDir>
@@ -86,8 +87,7 @@ TEST(ProgramStartTest, WithoutAnyDisplayItSaysSoInOneLineAndEnds)
 
 TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_FAIL() << "needs the X display of the test desktop";
+    ASSERT_TRUE(InsideTestDesktop());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcess program;
@@ -118,8 +118,7 @@ TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
 // a damaged translation file leaves the program in English.
 TEST(ProgramStartTest, SpeaksTheUsersLanguageAndEnglishWhenTheTranslationIsDamaged)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_FAIL() << "needs the X display of the test desktop";
+    ASSERT_TRUE(InsideTestDesktop());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     // A copy of the program beside a German translation cut in half.

@@ -4,6 +4,7 @@
 // must simply be absent, not break the program.
 
 #include "HeadlessWeston.h"
+#include "e2e/TestHome.h"
 #include "support/WaitUntil.h"
 
 #include <QDBusConnection>
@@ -44,14 +45,9 @@ bool RegistersOnBusUnderX11()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    const TTestHome home;
     QProcess probe;
-    probe.setProcessEnvironment(env);
+    probe.setProcessEnvironment(home.Environment());
     probe.setStandardOutputFile(QProcess::nullDevice());
     probe.setStandardErrorFile(QProcess::nullDevice());
     probe.start(ProgramPath, {QStringLiteral("-nowriteconfig")});
