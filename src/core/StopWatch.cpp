@@ -113,9 +113,8 @@ void TStopWatch::TimerEvent()
     if (FState == wsRunning) {
         CountElapsed();
         quint32 idle = 0;
-        if (FState == wsRunning && FSettings.GetSuspendOnIdle() &&
-            (FMode == tmCountUp || FSettings.GetSuspendCountDownOnIdle()) &&
-            GetIdleMilliseconds(idle) && idle >= FSettings.GetSuspendOnIdleTimeout() * 1000u) {
+        if (FState == wsRunning && SuspendsWhenIdle() && GetIdleMilliseconds(idle) &&
+            idle >= FSettings.GetSuspendOnIdleTimeout() * 1000u) {
             if (FSettings.GetSuspendOnIdleAutoResume())
                 Suspend();
             else

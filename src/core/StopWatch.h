@@ -71,6 +71,14 @@ public:
     // when one is due already). Otherwise none, since no time is counted.
     std::optional<quint32> MillisecondsToNextSecond() const;
 
+    // Whether no input for the options' timeout suspends (or pauses) this
+    // count: idle suspension is on and, for a count-down, not switched off.
+    bool SuspendsWhenIdle() const
+    {
+        return FSettings.GetSuspendOnIdle() &&
+               (FMode == tmCountUp || FSettings.GetSuspendCountDownOnIdle());
+    }
+
     bool CanStart() const { return FState == wsIdle; }
     bool CanPause() const { return FState == wsRunning || FState == wsSuspended; }
     bool CanResume() const { return FState == wsPaused; }

@@ -19,10 +19,7 @@ TTickNeed EngineTickNeed(const TStopWatch &watch, const IStopWatchSettings &sett
     switch (watch.GetState()) {
     case wsRunning:
         need.DelayMs = watch.MillisecondsToNextSecond();
-        // A count-down that keeps running while the user is away has no
-        // use for the idle time.
-        if (settings.GetSuspendOnIdle() && idleWatchable &&
-            (watch.GetMode() == tmCountUp || settings.GetSuspendCountDownOnIdle()))
+        if (watch.SuspendsWhenIdle() && idleWatchable)
             need.WatchIdleMs = settings.GetSuspendOnIdleTimeout() * 1000u; // as the engine's test
         break;
     case wsSuspended:
