@@ -122,10 +122,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
-    </message>
-    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
@@ -134,12 +130,20 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB.</source>
+        <translation>Sie ist größer als %1 KiB.</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
     </message>
@@ -134,12 +130,20 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>No se puede crear la carpeta «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB.</source>
+        <translation>Ocupa más de %1 KiB.</translation>
     </message>
 </context>
 <context>

@@ -127,10 +127,6 @@ comme dans -id:Cuisine.
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
@@ -139,12 +135,20 @@ comme dans -id:Cuisine.
         <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB.</source>
+        <translation>Il dépasse %1&#xa0;Kio.</translation>
     </message>
 </context>
 <context>

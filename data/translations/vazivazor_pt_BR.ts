@@ -123,10 +123,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
     </message>
@@ -135,12 +131,20 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Não foi possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>Não é possível criar a pasta “%1”. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB.</source>
+        <translation>É maior que %1 KiB.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/DateTime.h"
 #include "options/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -398,5 +399,19 @@ void TAppConfig::SaveConfig()
         EnsureConfigDir();
         BeforeSaveSettings();
         SaveSettings();
+    } else {
+        RaiseIfConfigDirMissing();
     }
+}
+
+void TAppConfig::RaiseIfConfigDirMissing() const
+{
+    if (FOptNoConfigWrite)
+        return;
+    const int error = EnsureDir(EffectiveConfigDir(), true);
+    if (error == 0)
+        return;
+    throw EInOutError(QCoreApplication::translate("Files", "Cannot create folder \"%1\". %2")
+                          .arg(QDir::toNativeSeparators(EffectiveConfigDir()),
+                               error > 0 ? qt_error_string(error) : QString()));
 }

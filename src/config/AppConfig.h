@@ -66,8 +66,13 @@ public:
 
     // Loads the settings when CanReadConfig; errors of LoadSettings pass on.
     void LoadConfig();
-    // Saves the settings when CanWriteConfig.
+    // Saves the settings when CanWriteConfig. When writing is allowed but
+    // the configuration folder cannot be made (a file of that name, no
+    // permission), raises EInOutError instead of saving nothing unseen.
     void SaveConfig();
+    // Raises that EInOutError when writing is allowed and the folder
+    // cannot be made; else nothing.
+    void RaiseIfConfigDirMissing() const;
 
     bool ConfigFileExists() const;
     bool ConfigDirExists() const;

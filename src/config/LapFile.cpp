@@ -2,10 +2,10 @@
 
 #include "core/Exceptions.h"
 #include "core/LapList.h"
+#include "core/UserFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 namespace LapFile {
 
@@ -21,27 +21,21 @@ void Save(const QString &path, const TLapList &laps)
         return;
     }
     const QByteArray text = laps.SplitLines().join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
-                              .arg(path, file.errorString()));
-    if (file.write(text) != text.size() || !file.commit())
-        throw EInOutError(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
-                              .arg(path, file.errorString()));
+    QString error;
+    if (!UserFile::Replace(path, text, error))
+        throw EInOutError(
+            QCoreApplication::translate("Files", "Cannot write file \"%1\". %2").arg(path, error));
 }
 
 bool Load(const QString &path, TLapList &laps)
 {
     laps.Clear();
-    QFile file(path);
-    if (!file.exists())
+    const UserFile::TReadResult read = UserFile::Read(path, MaxFileSize);
+    if (read.Status == UserFile::TReadStatus::Missing)
         return true;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    if (read.Status != UserFile::TReadStatus::Read)
         return false;
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize)
-        return false;
-    return laps.FromSplitLines(QString::fromUtf8(bytes).split(u'\n'));
+    return laps.FromSplitLines(QString::fromUtf8(read.Bytes).split(u'\n'));
 }
 
 void Erase(const QString &path)

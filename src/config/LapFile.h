@@ -12,11 +12,13 @@ namespace LapFile {
 inline constexpr char FileName[] = "VaziVazor.laps";
 
 // Writes the laps, or removes the file when there are none. The new text
-// replaces the old file at once (QSaveFile); EInOutError when it cannot.
+// replaces the old file at once, and only once it is wholly on the disk
+// (UserFile::Replace); EInOutError when it cannot.
 void Save(const QString &path, const TLapList &laps);
 
 // Reads the laps; no file, or a file that holds anything but splits, gives
-// no laps (false for the latter).
+// no laps (false for the latter, also for what is no regular file or is
+// larger than any lap file can be).
 bool Load(const QString &path, TLapList &laps);
 
 // Removes the file; a missing one is no error.

@@ -30,6 +30,13 @@ bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot)
     case u'T':
         snapshot.SetStartTime(CompactToDateTime(value));
         break;
+    case u'F': {
+        bool ok = false;
+        const quint32 from = value.toUInt(&ok);
+        if (ok)
+            snapshot.SetStartValue(from);
+        break;
+    }
     case u'W':
         switch (UpperAscii(value.at(0)).unicode()) {
         case u'I':
@@ -55,7 +62,8 @@ bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot)
 } // namespace
 
 QByteArray TResumeFile::Format(TWatchState state, TStopWatchMode mode, TDateTime startTime,
-                               TDateTime stopTime, quint32 secondCount, const QString &valueAsText)
+                               TDateTime stopTime, quint32 secondCount, const QString &valueAsText,
+                               quint32 startValue)
 {
     QString value = valueAsText;
     value.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -66,7 +74,10 @@ QByteArray TResumeFile::Format(TWatchState state, TStopWatchMode mode, TDateTime
         QStringLiteral("O:") + DateTimeToCompact(stopTime) + QStringLiteral("\r\n") +
         QStringLiteral("S:") + QString::number(secondCount) + QStringLiteral("\r\n") +
         QStringLiteral("V:") + value + QStringLiteral("\r\n");
-    return text.toUtf8();
+    if (startValue == 0)
+        return text.toUtf8();
+    return (text + QStringLiteral("F:") + QString::number(startValue) + QStringLiteral("\r\n"))
+        .toUtf8();
 }
 
 bool TResumeFile::Parse(QIODevice &device, TStopWatchSnapshot &snapshot)

@@ -5,6 +5,7 @@
 #include "config/ResumeFile.h"
 #include "core/MessageText.h"
 #include "core/StopWatchSnapshot.h"
+#include "core/UserFile.h"
 #include "options/IniFile.h"
 #include "options/IniFileError.h"
 #include "options/RTTIError.h"
@@ -12,11 +13,11 @@
 #include "options/RTTIIniStoreEngine.h"
 #include "options/StopWatchOptions.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifndef VV_INSTALL_DATADIR
 #define VV_INSTALL_DATADIR "/usr/local/share"
@@ -89,6 +90,13 @@ void TStopWatchConfig::ApplyCommandLine()
 void TStopWatchConfig::LoadSettings()
 {
     try {
+        // The store reads a file it cannot read as empty; here that is an
+        // error the user hears of, and the file is not written over.
+        const UserFile::TReadResult read = UserFile::Read(EffectiveConfigFilename());
+        if (read.Status == UserFile::TReadStatus::Refused ||
+            read.Status == UserFile::TReadStatus::Failed)
+            throw EInOutError(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
+                                  .arg(QuotedExcerpt(EffectiveConfigFilename()), read.Error));
         FOptions.LoadFromFile(EffectiveConfigFilename());
         TRTTIIniLoadEngine().IniLoad(&FOptions.Alarm(), EffectiveConfigFilename(),
                                      TAlarmOptions::SectionName());
@@ -185,20 +193,19 @@ QString TStopWatchConfig::UserPresetFilename() const
 
 void TStopWatchConfig::SaveTimerValues(TWatchState state, TStopWatchMode mode, TDateTime startTime,
                                        TDateTime stopTime, quint32 SecondCount,
-                                       const QString &ValueAsText)
+                                       const QString &ValueAsText, quint32 startValue)
 {
-    if (!CanWriteConfig())
+    if (!CanWriteConfig()) {
+        RaiseIfConfigDirMissing();
         return;
+    }
     const QByteArray text =
-        TResumeFile::Format(state, mode, startTime, stopTime, SecondCount, ValueAsText);
+        TResumeFile::Format(state, mode, startTime, stopTime, SecondCount, ValueAsText, startValue);
     // The old file stays until the new one is complete.
-    QSaveFile file(AutoResumeFilename());
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
-                              .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
-    if (file.write(text) != text.size() || !file.commit())
+    QString error;
+    if (!UserFile::Replace(AutoResumeFilename(), text, error))
         throw EInOutError(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
-                              .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
+                              .arg(QuotedExcerpt(AutoResumeFilename()), error));
 }
 
 bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
@@ -206,11 +213,15 @@ bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
     mySnapshot.Clear();
     if (!AutoResumeFileExists())
         return false;
-    QFile file(AutoResumeFilename());
-    if (!file.open(QIODevice::ReadOnly))
+    UserFile::TReadResult read = UserFile::Read(AutoResumeFilename());
+    if (read.Status == UserFile::TReadStatus::Missing)
+        return false;
+    if (read.Status != UserFile::TReadStatus::Read)
         throw EInOutError(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
-                              .arg(QuotedExcerpt(AutoResumeFilename()), file.errorString()));
-    return TResumeFile::Parse(file, mySnapshot);
+                              .arg(QuotedExcerpt(AutoResumeFilename()), read.Error));
+    QBuffer buffer(&read.Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return TResumeFile::Parse(buffer, mySnapshot);
 }
 
 void TStopWatchConfig::EraseResumeFile() const

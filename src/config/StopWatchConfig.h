@@ -52,8 +52,11 @@ public:
     // temporary file that then replaces the old file at once, so an
     // interrupted write leaves the previous file whole. Errors of the write
     // raise EInOutError.
+    // startValue, when not 0, is the seconds the count began from (the F
+    // line), so a resumed count-down still names and restarts its start.
     void SaveTimerValues(TWatchState state, TStopWatchMode mode, TDateTime startTime,
-                         TDateTime stopTime, quint32 SecondCount, const QString &ValueAsText);
+                         TDateTime stopTime, quint32 SecondCount, const QString &ValueAsText,
+                         quint32 startValue = 0);
     // Reads the resume file into mySnapshot (see TResumeFile::Parse); false
     // when there is no file or it holds no usable count. The file stays.
     bool LoadTimerValues(TStopWatchSnapshot &mySnapshot) const;

@@ -36,6 +36,9 @@ void TStopWatch::Start(const TStopWatchSnapshot *snapshot)
         SetMode(snapshot->GetMode());
         SetName(snapshot->GetName());
     }
+    FStartValue = snapshot != nullptr && snapshot->GetStartValue() != 0
+                      ? snapshot->GetStartValue()
+                      : FCurValue.GetValueInSeconds();
     if (stateToEnter == wsIdle)
         stateToEnter = wsRunning;
     if (FStartTime == 0)
@@ -210,6 +213,7 @@ void TStopWatch::GetSnapshot(TStopWatchSnapshot *snapshot) const
     snapshot->SetStartTime(FStartTime);
     snapshot->SetStopTime(FStopTime);
     snapshot->SetName(FName);
+    snapshot->SetStartValue(FStartValue);
 }
 
 void TStopWatch::SetMode(TStopWatchMode value)

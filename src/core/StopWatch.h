@@ -105,6 +105,9 @@ public:
     TWatchState GetState() const { return FState; }
     TDateTime GetStartTime() const { return FStartTime; }
     TDateTime GetStopTime() const { return FStopTime; }
+    // The seconds the count began from: the value it was started with, or
+    // the one a resumed count first began from. Kept until the next start.
+    quint32 GetStartValue() const { return FStartValue; }
     // Set before OnStopped is called; kept until the next stop.
     TStopReason GetStopReason() const { return FStopReason; }
 
@@ -146,4 +149,5 @@ private:
     TStopWatchMode FMode = tmCountUp;
     TNotifyEvent FOnStopped;
     TStopReason FStopReason = srCommand;
+    quint32 FStartValue = 0;
 };

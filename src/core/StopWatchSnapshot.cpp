@@ -14,6 +14,7 @@ void TStopWatchSnapshot::Assign(const TPersistent *source)
         FStopTime = other->FStopTime;
         FStartTime = other->FStartTime;
         FState = other->FState;
+        FStartValue = other->FStartValue;
     }
     TTimeValue::Assign(source);
 }
@@ -26,6 +27,7 @@ void TStopWatchSnapshot::Clear()
     FStopTime = 0;
     FStartTime = 0;
     FState = wsIdle;
+    FStartValue = 0;
 }
 
 const TPropertyTable *TStopWatchSnapshot::PropertyTable() const

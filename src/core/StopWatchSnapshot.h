@@ -37,10 +37,15 @@ public:
     void SetStartTime(TDateTime value) { FStartTime = value; }
     TWatchState GetState() const { return FState; }
     void SetState(TWatchState value) { FState = value; }
+    // The seconds the count began from, kept across a resume (not a
+    // persistent property); 0: the count begins from its value.
+    quint32 GetStartValue() const { return FStartValue; }
+    void SetStartValue(quint32 value) { FStartValue = value; }
 
 private:
     TStopWatchMode FMode = tmCountUp;
     TDateTime FStopTime = 0;
     TDateTime FStartTime = 0;
     TWatchState FState = wsIdle;
+    quint32 FStartValue = 0;
 };

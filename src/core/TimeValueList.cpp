@@ -4,12 +4,11 @@
 #include "core/Exceptions.h"
 #include "core/MessageText.h"
 #include "core/TimeValue.h"
+#include "core/UserFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
@@ -245,29 +244,23 @@ void TTimeValueList::SaveToFile(const QString &filename)
         data += QByteArray::number(entry.Seconds);
         data += "\r\n";
     }
-    QSaveFile file(filename);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
-                              .arg(NativeName(filename), file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
+    QString error;
+    if (!UserFile::Replace(filename, data, error))
         throw EInOutError(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
-                              .arg(NativeName(filename), file.errorString()));
+                              .arg(NativeName(filename), error));
 }
 
 void TTimeValueList::LoadFromFile(const QString &filename)
 {
-    const QFileInfo info(filename);
-    if (!info.exists() || info.isDir())
+    if (QFileInfo(filename).isDir())
         return;
-    QFile file(filename);
-    if (!file.open(QIODevice::ReadOnly))
+    const UserFile::TReadResult read = UserFile::Read(filename);
+    if (read.Status == UserFile::TReadStatus::Missing)
+        return;
+    if (read.Status != UserFile::TReadStatus::Read)
         throw EInOutError(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
-                              .arg(NativeName(filename), file.errorString()));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(QCoreApplication::translate("Files", "Cannot read file \"%1\". %2")
-                              .arg(NativeName(filename), file.errorString()));
-    file.close();
+                              .arg(NativeName(filename), read.Error));
+    const QByteArray &data = read.Bytes;
 
     Clear();
     const QString text = DecodePresetText(data);

@@ -1,12 +1,10 @@
 #include "options/IniFile.h"
 
 #include "core/MessageText.h"
+#include "core/UserFile.h"
 #include "options/IniFileError.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 TIniFile::TIniFile(const QString &fileName) : TCustomIniFile(fileName) {}
 
@@ -16,27 +14,27 @@ TIniFile::~TIniFile() = default;
 TIniFile::TStoredBytes TIniFile::ReadBytes() const
 {
     TStoredBytes stored;
-    const QFileInfo info(FileName());
-    if (!info.exists())
-        return stored;
-    stored.Exists = true;
-    QFile file(FileName());
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    UserFile::TReadResult read = UserFile::Read(FileName());
+    switch (read.Status) {
+    case UserFile::TReadStatus::Missing:
+        break;
+    case UserFile::TReadStatus::Read:
+        stored.Exists = true;
+        stored.Bytes = std::move(read.Bytes);
+        break;
+    case UserFile::TReadStatus::Refused:
+    case UserFile::TReadStatus::Failed:
+        stored.Exists = true;
         stored.Readable = false;
-        return stored;
-    }
-    stored.Bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        stored.Readable = false;
-        stored.Bytes.clear();
+        break;
     }
     return stored;
 }
 
 bool TIniFile::WriteBytes(const QByteArray &bytes)
 {
-    QSaveFile file(FileName());
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString error;
+    return UserFile::Replace(FileName(), bytes, error);
 }
 
 TIniFile::TContent TIniFile::ReadContent() const

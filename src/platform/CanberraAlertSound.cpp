@@ -1,10 +1,10 @@
 #include "platform/CanberraAlertSound.h"
 
+#include "core/UserFile.h"
 #include "platform/CanberraLibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <cstring>
 #include <dlfcn.h>
@@ -14,6 +14,9 @@ namespace {
 
 // The one sound of the program; a new one replaces it.
 constexpr uint32_t SoundId = 1;
+
+// Far above any alarm sound (a minute of CD-quality WAV is 10 MiB).
+constexpr qint64 SoundFileLimit = 64 * 1024 * 1024;
 
 QString CanberraError(const TCanberraLibrary &ca, int error)
 {
@@ -94,16 +97,21 @@ void CanberraAlertSound::Play(const QString &soundFile)
         return;
     Stop();
     if (!soundFile.isEmpty()) {
-        // A folder is refused before libcanberra tries to read it.
-        const int error = QFileInfo(soundFile).isDir()
-                              ? CA_ERROR_NOTFOUND
-                              : PlayOne(CA_PROP_MEDIA_FILENAME, QFile::encodeName(soundFile));
+        // libcanberra opens the file blocking on the GUI thread and reads all
+        // of it: what is no regular file (a FIFO would block for ever, a
+        // device never ends) or is too large is refused before, without
+        // opening it.
+        QString refusal;
+        int error = CA_ERROR_NOTFOUND;
+        if (UserFile::IsReadableRegularFile(soundFile, SoundFileLimit, refusal))
+            error = PlayOne(CA_PROP_MEDIA_FILENAME, QFile::encodeName(soundFile));
         if (error == CA_SUCCESS)
             return;
-        FReporter.Report(QStringLiteral("file:") + soundFile,
-                         QStringLiteral("cannot play the alarm sound \"%1\" (%2); playing the "
-                                        "theme's sound instead")
-                             .arg(soundFile, CanberraError(*FCa, error)));
+        FReporter.Report(
+            QStringLiteral("file:") + soundFile,
+            QStringLiteral("cannot play the alarm sound \"%1\" (%2); playing the "
+                           "theme's sound instead")
+                .arg(soundFile, refusal.isEmpty() ? CanberraError(*FCa, error) : refusal));
     }
     int error = PlayOne(CA_PROP_EVENT_ID, ThemeEvent);
     if (error == CA_ERROR_NOTFOUND)

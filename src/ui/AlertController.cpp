@@ -84,7 +84,7 @@ void TAlertController::StateChanged(const TStopWatch &watch)
             FNotifier->Withdraw();
         FWarningShown = false;
         FWarned = false;
-        FStartValue = watch.GetValueAsSeconds();
+        FStartValue = watch.GetStartValue();
     }
     FLastState = state;
 }

@@ -10,6 +10,7 @@
 #include "ui/ActionUpdater.h"
 #include "ui/AlertController.h"
 #include "ui/ErrorBox.h"
+#include "ui/GatheredErrors.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
@@ -333,8 +334,12 @@ void TWatchMainForm::closeEvent(QCloseEvent *event)
     if (FClosed)
         return;
     FClosed = true;
-    RunGuarded([this] { FormCloseQuery(); });
-    RunGuarded([this] { FormClose(); });
+    // Every save is tried; what failed is told in one box.
+    TGatheredErrors errors;
+    errors.Run([this, &errors] { FormCloseQuery(errors); });
+    errors.Run([this] { FormClose(); });
+    if (!errors.IsEmpty())
+        ShowError(errors.Message());
     FTrayIcon->HideBalloon();
     emit Closed();
 }

@@ -14,6 +14,7 @@
 class IClock;
 class TActionButton;
 class TAlertController;
+class TGatheredErrors;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
@@ -299,7 +300,7 @@ private:
     void SaveResumeData();
     void EraseResumeFile();                            // on every stop
     bool AskInitialValue(TStopWatchSnapshot &working); // start step 4 in count-down
-    void FormCloseQuery();
+    void FormCloseQuery(TGatheredErrors &errors);
     void FormClose();
 
     // Hot keys and tray (WatchMainFormRemote.cpp)

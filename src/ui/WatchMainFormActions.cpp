@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 const char *const StopQuestion = QT_TRANSLATE_NOOP("TWatchMainForm", "<b>Stop the timer now?</b>");
@@ -278,7 +279,8 @@ void TWatchMainForm::StopWatchStart(const TStopWatchSnapshot *snapshot)
         working.SetState(wsRunning);
     if (working.GetMode() == tmCountDown) {
         spProgress->SetPartsComplete(0);
-        spProgress->SetTotalParts(working.GetValueInSeconds());
+        // A resumed count-down shows its progress from its first value.
+        spProgress->SetTotalParts(std::max(working.GetStartValue(), working.GetValueInSeconds()));
     }
     FStopWatch->Start(&working);
     // A new count has no laps; a resumed one (it has its start time) gets

@@ -8,6 +8,7 @@
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
 #include "options/StopWatchOptions.h"
+#include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
 #include "ui/TimerSetForm.h"
 #include "ui/WatchMainForm.h"
@@ -196,7 +197,8 @@ void TWatchMainForm::SaveResumeData()
 {
     const TStopWatch &watch = GetCurStopWatch();
     FConfig.SaveTimerValues(watch.GetState(), watch.GetMode(), watch.GetStartTime(),
-                            watch.GetStopTime(), watch.GetValueAsSeconds(), watch.GetValueAsText());
+                            watch.GetStopTime(), watch.GetValueAsSeconds(), watch.GetValueAsText(),
+                            watch.GetStartValue());
 }
 
 // On every stop, between refreshing the read-outs and the stop balloon.
@@ -249,16 +251,17 @@ void TWatchMainForm::StopWatchStartFromPresetValue()
 // Close steps 1 and 2: without configuration writing (or its folder) the
 // window placement is not saved; a timer that is not idle writes the resume
 // file; then the placement is saved. Closing is never refused, and each
-// step runs even when the one before it failed.
-void TWatchMainForm::FormCloseQuery()
+// step runs even when the one before it failed; errors are gathered for
+// one box.
+void TWatchMainForm::FormCloseQuery(TGatheredErrors &errors)
 {
     bool canSavePlacement = false;
-    RunGuarded([&] { canSavePlacement = FConfig.CanWriteConfig() && FConfig.ConfigDirExists(); });
+    errors.Run([&] { canSavePlacement = FConfig.CanWriteConfig() && FConfig.ConfigDirExists(); });
     if (!canSavePlacement)
         FFormState.SetEnabled(false);
     if (GetCurStopWatch().GetState() != wsIdle)
-        RunGuarded([this] { SaveResumeData(); });
-    RunGuarded([this] { FFormState.SaveState(*this); });
+        errors.Run([this] { SaveResumeData(); });
+    errors.Run([this] { FFormState.SaveState(*this); });
 }
 
 // Close step 3: the options file is written through the configuration.

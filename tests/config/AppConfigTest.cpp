@@ -271,7 +271,9 @@ TEST_F(AppConfigTest, CanWriteConfigCreatesTheMissingFolder)
     EXPECT_TRUE(config->ConfigDirExists());
 }
 
-TEST_F(AppConfigTest, AFolderThatCannotBeCreatedOnlyStopsWriting)
+// Start-up goes on; the save says why it cannot write, once, instead of
+// writing nothing unseen.
+TEST_F(AppConfigTest, AFolderThatCannotBeCreatedStopsWritingAndSaysSo)
 {
     // The configuration home is a file, so nothing can be created under it.
     TTestHome::WriteFile(home.Root() + QStringLiteral("blocker"), "a file");
@@ -280,7 +282,7 @@ TEST_F(AppConfigTest, AFolderThatCannotBeCreatedOnlyStopsWriting)
     ASSERT_NO_THROW(config = Make());
     EXPECT_FALSE(config->ConfigDirExists());
     EXPECT_FALSE(config->CanWriteConfig());
-    config->SaveConfig();
+    EXPECT_THROW(config->SaveConfig(), EInOutError);
     EXPECT_EQ(config->Saves, 0);
     EXPECT_EQ(TAppConfig::EnsureDir(config->EffectiveConfigDir(), true), ENOTDIR);
     EXPECT_EQ(TAppConfig::EnsureDir(config->EffectiveConfigDir(), false), -1);

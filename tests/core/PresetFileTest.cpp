@@ -181,7 +181,7 @@ TEST_F(PresetFileTest, UnwritablePathRaisesInOutError)
         list.SaveToFile(intoMissingFolder);
         FAIL() << "no error";
     } catch (const EInOutError &e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot create file \""))) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot write file \""))) << e.what();
         EXPECT_TRUE(e.Message().contains(intoMissingFolder)) << e.what();
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));

@@ -498,6 +498,35 @@ TEST_F(StopWatchTest, SnapshotStartsTheSameCountAgain)
     EXPECT_EQ(watch.GetState(), wsRunning);
 }
 
+// A count continued from its snapshot (the resume file) still knows the
+// value it first began from, not the value it was continued at.
+TEST_F(StopWatchTest, TheStartValueSurvivesASnapshot)
+{
+    StartFrom(12, tmCountDown);
+    EXPECT_EQ(watch.GetStartValue(), 12u);
+    Run(4000);
+    ASSERT_EQ(watch.GetValueAsSeconds(), 8u);
+    TStopWatchSnapshot picture;
+    watch.GetSnapshot(&picture);
+    EXPECT_EQ(picture.GetStartValue(), 12u);
+    TStopWatchSnapshot copied;
+    copied.Assign(&picture);
+    EXPECT_EQ(copied.GetStartValue(), 12u);
+
+    TStopWatch continued(clock, settings);
+    continued.Start(&copied);
+    EXPECT_EQ(continued.GetValueAsSeconds(), 8u);
+    EXPECT_EQ(continued.GetStartValue(), 12u);
+
+    // A snapshot without one (an older resume file) begins from its value.
+    copied.Clear();
+    EXPECT_EQ(copied.GetStartValue(), 0u);
+    copied.SetValueInSeconds(8);
+    TStopWatch older(clock, settings);
+    older.Start(&copied);
+    EXPECT_EQ(older.GetStartValue(), 8u);
+}
+
 TEST_F(StopWatchTest, StopWatchNameReplacesTheCountNameInSnapshots)
 {
     TStopWatchSnapshot start;

@@ -264,6 +264,37 @@ TEST_F(AlarmE2eTest, TheNotificationStaysRestartsAndDismisses)
     EXPECT_EQ(QFileInfo(SoundFile()).lastModified(), lastPlay) << "the sound has stopped";
 }
 
+// A count-down ended by the session and continued at the next start names
+// and restarts the value it first began from, not the one it continued at.
+TEST_F(AlarmE2eTest, AResumedCountDownNamesAndRestartsItsFirstValue)
+{
+    WriteOptions("[VaziVazor]\r\nStartupResumePrompt=False\r\n");
+    const auto secondsLeft = [] { return Ctl({QStringLiteral("value")}).Output.toInt(); };
+    {
+        TRunningApp first(FHome, {QStringLiteral("-id:Tea"), QStringLiteral("-countdown:12s")});
+        ASSERT_NE(first.WaitForMainWindow(), 0u);
+        ASSERT_TRUE(first.WaitUntil(
+            [&] {
+                const int left = secondsLeft();
+                return left > 0 && left <= 8;
+            },
+            20000));
+        first.Terminate();
+        ASSERT_TRUE(first.WaitForExit());
+    }
+    FApp = std::make_unique<TRunningApp>(FHome, QStringList{QStringLiteral("-id:Tea")});
+    ASSERT_NE(FApp->WaitForMainWindow(), 0u);
+    ASSERT_TRUE(WaitForAlarm(QStringLiteral("ringing")));
+    ASSERT_TRUE(TDunst::WaitFor([] { return TDunst::Displayed() == 1; }));
+    EXPECT_TRUE(TDunst::History().contains(QStringLiteral("Counted down from 0.00:00:12")))
+        << TDunst::History().toStdString();
+
+    ASSERT_TRUE(FDunst->Choose(QStringLiteral("Restart")));
+    ASSERT_TRUE(FApp->WaitUntil(
+        [] { return Ctl({QStringLiteral("state")}).Output == QStringLiteral("running"); }, 20000));
+    EXPECT_GT(secondsLeft(), 8) << "restarted from the value it continued at";
+}
+
 // Taken to zero from outside, a count-down rings as if it had reached zero;
 // the bus property Alarm follows the ringing.
 TEST_F(AlarmE2eTest, ACountDownTakenToZeroRingsAndTheAlarmPropertyTellsIt)

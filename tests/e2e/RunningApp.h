@@ -55,6 +55,8 @@ public:
 
     // Ends the process at once with SIGKILL, as a power cut or "kill -9".
     void Kill();
+    // Sends SIGTERM, as "kill <pid>" or the end of the session; does not wait.
+    void Terminate() { FProcess.terminate(); }
 
     // Polls (a tenth of a second at a time) until the check holds or the
     // time is up; also notices the process ending meanwhile.

@@ -5,6 +5,7 @@
 #include "ProgramFiles.h"
 #include "RunningApp.h"
 #include "TestHome.h"
+#include "support/FullDisk.h"
 #include "support/TestDesktop.h"
 
 #include <QDateTime>
@@ -250,6 +251,35 @@ TEST_F(StartupE2eTest, ClosingWhilePausedWritesThePausedCountAndIdleWritesNone)
     ASSERT_TRUE(app->WaitForMainTitle(IdleTitle)) << app->MainWindowTitle().toStdString();
     CloseNormally(*app);
     EXPECT_FALSE(QFileInfo::exists(ResumeFile(FHome)));
+}
+
+// The configuration folder on a full disk when the session ends: the close
+// saves nothing over the user's files (they used to be left empty, without
+// a word) and says so in one box.
+TEST_F(StartupE2eTest, AFullDiskAtTheCloseKeepsTheFilesAndSaysSoOnce)
+{
+    const TFullDisk disk(ConfigDir(FHome));
+    ASSERT_TRUE(
+        WriteOptions(FHome, {{QStringLiteral("ShowTimeInTitle"), QStringLiteral("False")}}));
+    auto app = Launch({QStringLiteral("-countdown:10m")});
+    ASSERT_TRUE(app);
+    // The first tick of a count writes the resume file.
+    ASSERT_TRUE(
+        app->WaitUntil([&] { return ReadResumeFile(ResumeFile(FHome)).contains(u'S'); }, 10000));
+    const QStringList options = ReadLines(OptionsFile(FHome));
+    const QStringList resume = ReadLines(ResumeFile(FHome));
+    ASSERT_FALSE(options.isEmpty());
+    disk.Fill();
+
+    app->Terminate();
+    const quint32 box = app->WaitForWindowTitled(QStringLiteral("^Mirrowen VaziVazor$"));
+    ASSERT_NE(box, 0u) << "the failed saves were not reported";
+    ASSERT_TRUE(app->SendKeys(box, {QStringLiteral("Return")}));
+    ASSERT_TRUE(app->WaitForExit()) << "a second box, or no end";
+    EXPECT_FALSE(app->CrashedOrKilled());
+    EXPECT_EQ(ReadLines(OptionsFile(FHome)), options);
+    EXPECT_EQ(ReadLines(ResumeFile(FHome)), resume);
+    EXPECT_FALSE(QFileInfo::exists(FormStateFile(FHome))) << "an empty window-state file";
 }
 
 TEST_F(StartupE2eTest, NoWriteConfigWritesNothingAtAll)

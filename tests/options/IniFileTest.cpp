@@ -2,14 +2,23 @@
 
 #include "Printers.h"
 #include "options/IniFileError.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
+
+QByteArray ReadIniFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class IniFileTest : public ::testing::Test
 {
@@ -246,6 +255,42 @@ TEST_F(IniFileTest, FailedWriteRaisesUnableToWriteAndKeepsTheFile)
     TIniFile onFolder(Path("folder.ini"));
     EXPECT_EQ(onFolder.ReadString("S", "k", "default"), "default");
     EXPECT_THROW(onFolder.WriteString("S", "k", "v"), EIniFileError);
+}
+
+// A full disk (the window-state file, the master file's store, the options
+// file): the write raises and the file keeps its old text, not an empty one.
+TEST_F(IniFileTest, AFullDiskRaisesAndKeepsTheOldText)
+{
+    const TFullDisk disk;
+    const QString path = disk.Path() + QStringLiteral("VaziVazor-formstate.ini");
+    TIniFile ini(path);
+    ini.WriteInteger("MainFormState", "Left", 10);
+    const QByteArray old = ReadIniFile(path);
+    ASSERT_FALSE(old.isEmpty());
+    disk.Fill();
+    try {
+        ini.WriteInteger("MainFormState", "Left", 20);
+        FAIL() << "no error";
+    } catch (const EIniFileError &error) {
+        EXPECT_EQ(error.Message(), "Unable to write to " + path);
+    }
+    EXPECT_EQ(ReadIniFile(path), old);
+    EXPECT_EQ(disk.Names(), QStringList{QStringLiteral("VaziVazor-formstate.ini")});
+}
+
+// What is no regular file reads as empty at once and is never written over.
+TEST_F(IniFileTest, AFifoOrEndlessDeviceReadsAsEmptyAndIsKept)
+{
+    const QString fifo = Path("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = Path("zero.ini");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    for (const QString &path : {fifo, zero}) {
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("S", "k", "default"), "default");
+        EXPECT_THROW(ini.WriteString("S", "k", "v"), EIniFileError);
+    }
+    EXPECT_TRUE(QFileInfo(zero).isSymLink());
 }
 
 TEST_F(IniFileTest, UpdateWritesOnceAtTheEndOrNotAtAll)

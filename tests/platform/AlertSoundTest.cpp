@@ -14,6 +14,7 @@
 #include <QThread>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +92,9 @@ TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause
                               output.toUtf8() + "\"\n  format \"wav\"\n}\n"));
     const QString garbage = home.filePath(QStringLiteral("garbage.ogg"));
     ASSERT_TRUE(WriteText(garbage, QByteArray(4096, 'x')));
+    // Nobody writes to it: opening it to read would wait for ever.
+    const QString fifo = home.filePath(QStringLiteral("fifo.ogg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("CANBERRA_DRIVER", "alsa");
 
@@ -109,6 +113,7 @@ TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause
         {"folder", home.path(), themeSeconds},
         {"garbage", garbage, themeSeconds},
         {"garbage again", garbage, themeSeconds},
+        {"fifo", fifo, themeSeconds},
         {"missing", home.filePath(QStringLiteral("gone.ogg")), themeSeconds},
     };
 
@@ -133,8 +138,10 @@ TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause
     QFile file(errors);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].contains(home.path()));
     EXPECT_TRUE(lines[1].contains(garbage));
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("gone.ogg")));
+    EXPECT_TRUE(lines[2].contains(fifo) && lines[2].contains(QStringLiteral("not a regular file")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("gone.ogg")));
 }
