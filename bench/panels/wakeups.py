@@ -66,20 +66,20 @@ def main():
         time.sleep(2)
         rows.append(("no client", *measure(timer, seconds)))
 
+        plasma_widget.install_widget(desktop, package)
+        widget = plasma_widget.start_widget(desktop)
+        heading = atspi_reader.find("plasmawindowed", lambda n: (n.name or "").startswith("Bench: "))
+        time.sleep(2)
+        rows.append(("Plasma widget", *measure(
+            timer, seconds, lambda: atspi_reader.fresh_name(heading))))
+        desktop.stop(widget)
+
         gnome_shell.install_extension(desktop, extension)
         shell = gnome_shell.start_shell(desktop)
         indicator = atspi_reader.find("gnome-shell", lambda n: (n.name or "").startswith("Bench: "))
         time.sleep(2)
         rows.append(("GNOME Shell indicator", *measure(
             timer, seconds, lambda: atspi_reader.fresh_name(indicator))))
-        desktop.stop(shell)
-
-        plasma_widget.install_widget(desktop, package)
-        plasma_widget.start_widget(desktop)
-        heading = atspi_reader.find("plasmawindowed", lambda n: (n.name or "").startswith("Bench: "))
-        time.sleep(2)
-        rows.append(("Plasma widget", *measure(
-            timer, seconds, lambda: atspi_reader.fresh_name(heading))))
     finally:
         desktop.close()
     print(f"| client | program's context switches in {seconds:.0f} s | vs no client | shown text changes |")

@@ -31,8 +31,23 @@ snapshot() {
     done
 }
 
+# A checksum that stays while the timers only count on: a counting timer's
+# value, text, moment and fraction change each second by themselves (a
+# property read gives the count of that moment), so they are replaced by the
+# moment its count was zero, which moves only when the count is changed.
 digest() {
-    printf '%s' "$1" | md5sum | cut -d' ' -f1
+    local line rate value moment
+    printf '%s\n' "$1" | while IFS= read -r line; do
+        rate=$(sed -n "s/.*'Rate': <\(-\?[0-9]*\)>.*/\1/p" <<<"$line")
+        if [ -n "$rate" ] && [ "$rate" != 0 ]; then
+            value=$(sed -n "s/.*'Value': <uint32 \([0-9]*\)>.*/\1/p" <<<"$line")
+            moment=$(sed -n "s/.*'ValueTime': <int64 \(-\?[0-9]*\)>.*/\1/p" <<<"$line")
+            line=$(sed "s/'\(Value\|Text\|ValueTime\|Fraction\)': <[^>]*>//g" <<<"$line")
+            printf '%s zero at %s\n' "$line" "$((${moment:-0} - rate * ${value:-0} * 1000))"
+        else
+            printf '%s\n' "$line"
+        fi
+    done | md5sum | cut -d' ' -f1
 }
 
 timers=""
