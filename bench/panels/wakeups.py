@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "panels"))
 sys.path.insert(0, os.path.join(ROOT, "gnome-shell", "tests"))
 sys.path.insert(0, os.path.join(ROOT, "plasma", "tests"))
 
-from panel_desktop import PrivateDesktop, Timer  # noqa: E402
+from panel_desktop import PrivateDesktop, Timer, wait_for  # noqa: E402
 
 
 def switches(pid):
@@ -68,7 +68,8 @@ def main():
 
         plasma_widget.install_widget(desktop, package)
         widget = plasma_widget.start_widget(desktop)
-        heading = atspi_reader.find("plasmawindowed", lambda n: (n.name or "").startswith("Bench: "))
+        heading = wait_for("the widget", lambda: atspi_reader.find(
+            "plasmawindowed", lambda n: (n.name or "").startswith("Bench: ")), 60)
         time.sleep(2)
         rows.append(("Plasma widget", *measure(
             timer, seconds, lambda: atspi_reader.fresh_name(heading))))
@@ -76,7 +77,8 @@ def main():
 
         gnome_shell.install_extension(desktop, extension)
         shell = gnome_shell.start_shell(desktop)
-        indicator = atspi_reader.find("gnome-shell", lambda n: (n.name or "").startswith("Bench: "))
+        indicator = wait_for("the indicator", lambda: atspi_reader.find(
+            "gnome-shell", lambda n: (n.name or "").startswith("Bench: ")), 60)
         time.sleep(2)
         rows.append(("GNOME Shell indicator", *measure(
             timer, seconds, lambda: atspi_reader.fresh_name(indicator))))
