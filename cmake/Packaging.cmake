@@ -40,6 +40,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # opens at its first sound (the sounds themselves come from a theme).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libcanberra0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, sound-theme-freedesktop")
+# The panel clients ship in the package and need their desktop.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell, plasma-workspace")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The long description; CPack puts the summary line before it.

@@ -41,6 +41,11 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   # Qt's own translations (standard buttons), loaded with the program's
   qt6-translations-l10n
+  # the panel clients: msgfmt for their texts; the GNOME Shell extension in
+  # a headless GNOME Shell; the Plasma widget in plasmawindowed (its popup's
+  # components, and dbus-monitor, which its script waits on)
+  gettext gnome-shell plasma-workspace plasma-framework
+  dbus-bin python3-gi
   # the Debian package: CPack's DEB generator, dpkg-shlibdeps, lintian
   dpkg-dev fakeroot lintian
 )

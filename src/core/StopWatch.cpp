@@ -144,6 +144,14 @@ std::optional<quint32> TStopWatch::MillisecondsToNextSecond() const
     return static_cast<quint32>(MillisecondsPerSecond - elapsed);
 }
 
+quint32 TStopWatch::MillisecondsSinceValue() const
+{
+    if (FState != wsRunning)
+        return 0;
+    const auto elapsed = static_cast<qint32>(FClock.TickCount() - FLastTick);
+    return elapsed < 0 ? 0u : static_cast<quint32>(elapsed);
+}
+
 void TStopWatch::CountElapsed()
 {
     const quint32 now = FClock.TickCount();

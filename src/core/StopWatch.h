@@ -70,6 +70,9 @@ public:
     // While running: milliseconds until TimerEvent has a second to count (0
     // when one is due already). Otherwise none, since no time is counted.
     std::optional<quint32> MillisecondsToNextSecond() const;
+    // While running: milliseconds since the value became exact (the last
+    // second counted, or the start or resume). Otherwise 0: the value holds.
+    quint32 MillisecondsSinceValue() const;
 
     // Whether no input for the options' timeout suspends (or pauses) this
     // count: idle suspension is on and, for a count-down, not switched off.

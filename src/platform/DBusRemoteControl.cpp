@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDateTime>
 #include <exception>
 
 using namespace RemoteProtocol;
@@ -44,10 +45,7 @@ DBusRemoteControl::DBusRemoteControl(IRemoteTarget &target, const QDBusConnectio
     FMainNameRequested =
         mainReply.isValid() && mainReply.value() != QDBusConnectionInterface::ServiceNotRegistered;
     FActive = true;
-
     // Nothing has been told yet: the first change tells every property.
-    FValueTimer.setSingleShot(true);
-    connect(&FValueTimer, &QTimer::timeout, this, &DBusRemoteControl::TargetChanged);
 }
 
 DBusRemoteControl::~DBusRemoteControl()
@@ -119,6 +117,48 @@ QList<uint> DBusRemoteControl::Laps() const
     return FTarget.LapSplits();
 }
 
+TRemoteCount DBusRemoteControl::SafeCount() const
+{
+    try {
+        return FTarget.RemoteCount();
+    } catch (const std::exception &error) {
+        qWarning("Remote control: %s", error.what());
+        return {};
+    }
+}
+
+QString DBusRemoteControl::Text() const
+{
+    return SafeCount().Text;
+}
+
+QString DBusRemoteControl::Name() const
+{
+    return SafeCount().Name;
+}
+
+double DBusRemoteControl::Fraction() const
+{
+    return SafeCount().Fraction;
+}
+
+int DBusRemoteControl::Rate() const
+{
+    return SafeCount().Rate;
+}
+
+qlonglong DBusRemoteControl::ValueTime() const
+{
+    return ValueTimeOf(SafeCount());
+}
+
+qint64 DBusRemoteControl::ValueTimeOf(const TRemoteCount &count) const
+{
+    const qint64 measured =
+        TRemoteCountLine::ValueTimeOf(count, QDateTime::currentMSecsSinceEpoch());
+    return FToldCount.Follows(count, measured) ? FToldCount.ValueTimeFor(count.Value) : measured;
+}
+
 void DBusRemoteControl::TargetChanged()
 {
     if (!FActive)
@@ -133,34 +173,51 @@ void DBusRemoteControl::TargetChanged()
     note("State", FToldState, StateName());
     note("Direction", FToldDirection, DirectionName());
     note("Alarm", FToldAlarm, Alarm());
-    note("Laps", FToldLaps, Laps());
-    const quint32 value = Value();
-    if (value != FToldValue) {
-        // A count's seconds come a second apart give or take the tick's few
-        // milliseconds; the slack lets each go out with its tick, where a
-        // strict second would hold most of them back for a wake-up of their own.
-        constexpr qint64 ValuePeriodMs = 1000;
-        constexpr qint64 ValueSlackMs = 100;
-        const qint64 since = FValueToldAt.isValid() ? FValueToldAt.elapsed() : ValuePeriodMs;
-        if (since >= ValuePeriodMs - ValueSlackMs) {
-            FToldValue = value;
-            FValueToldAt.start();
-            FValueTimer.stop();
-            changed.insert(QStringLiteral("Value"), QVariant::fromValue(value));
-        } else if (!FValueTimer.isActive()) {
-            FValueTimer.start(static_cast<int>(ValuePeriodMs - since));
-        }
-    }
-    if (!changed.isEmpty())
-        EmitPropertiesChanged(changed);
+    NoteCount(changed);
+    QStringList invalidated;
+    NoteLaps(invalidated);
+    if (!changed.isEmpty() || !invalidated.isEmpty())
+        EmitPropertiesChanged(changed, invalidated);
 }
 
-void DBusRemoteControl::EmitPropertiesChanged(const QVariantMap &changed)
+// The count goes out when it leaves the line clients work out from what
+// they were told: never for its own seconds.
+void DBusRemoteControl::NoteCount(QVariantMap &changed)
+{
+    const TRemoteCount count = SafeCount();
+    const qint64 valueTime =
+        TRemoteCountLine::ValueTimeOf(count, QDateTime::currentMSecsSinceEpoch());
+    if (FToldCount.Follows(count, valueTime))
+        return;
+    FToldCount.Tell(count, valueTime);
+    changed.insert(QStringLiteral("Value"), QVariant::fromValue(uint(count.Value)));
+    changed.insert(QStringLiteral("Text"), count.Text);
+    changed.insert(QStringLiteral("Name"), count.Name);
+    changed.insert(QStringLiteral("Fraction"), count.Fraction);
+    changed.insert(QStringLiteral("ValueTime"), QVariant::fromValue(qlonglong(valueTime)));
+    changed.insert(QStringLiteral("Rate"), QVariant::fromValue(int(count.Rate)));
+}
+
+// A new lap is sent alone (LapAdded); the list itself is only announced
+// as changed, so that its cost does not grow with every lap.
+void DBusRemoteControl::NoteLaps(QStringList &invalidated)
+{
+    const qsizetype count = FTarget.LapCount();
+    if (count == FToldLapCount)
+        return;
+    if (count == FToldLapCount + 1)
+        emit LapAdded(uint(count), FTarget.LapSplit(count - 1));
+    FToldLapCount = count;
+    invalidated << QStringLiteral("Laps");
+}
+
+void DBusRemoteControl::EmitPropertiesChanged(const QVariantMap &changed,
+                                              const QStringList &invalidated)
 {
     QDBusMessage signal = QDBusMessage::createSignal(
         QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("PropertiesChanged"));
-    signal << QLatin1String(InterfaceName) << changed << QStringList();
+    signal << QLatin1String(InterfaceName) << changed << invalidated;
     FConnection.send(signal);
 }
 
@@ -181,7 +238,11 @@ uint DBusRemoteControl::Command(uint command, uint argument)
     if (!IsKnownCommand(command))
         return 0;
     if (!calledFromDBus()) {
-        FTarget.Command(command, argument);
+        try {
+            FTarget.Command(command, argument);
+        } catch (const std::exception &error) {
+            ReportFailure(error);
+        }
         return 0;
     }
 

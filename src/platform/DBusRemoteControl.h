@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/IRemoteControl.h"
+#include "platform/RemoteCountLine.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <exception>
 
 class IRemoteTarget;
@@ -18,12 +17,12 @@ class IRemoteTarget;
 // com.mirrowen.VaziVazor.pid<PID> and queues for com.mirrowen.VaziVazor,
 // which the first instance holds and a later one takes over when it ends.
 //
-// The properties State, Value, Direction, Alarm and Laps come from the
-// target's queries; TargetChanged sends org.freedesktop.DBus.Properties.
-// PropertiesChanged with those that changed, Value at most once a second
-// (a later change is sent when the second is up; a tenth of a second of
-// slack lets the count's own seconds go out with their ticks). Nothing runs
-// while nothing changes.
+// The properties come from the target; TargetChanged sends
+// org.freedesktop.DBus.Properties.PropertiesChanged with those that changed.
+// The count's own seconds are not sent: Value goes out, together with Text,
+// ValueTime, Rate and Fraction, only when the count leaves the line clients
+// work out from them (TRemoteCountLine). A new lap goes out as LapAdded,
+// with Laps announced as invalidated. Nothing runs while nothing changes.
 class DBusRemoteControl final : public QObject, public IRemoteControl, protected QDBusContext
 {
     Q_OBJECT
@@ -33,6 +32,11 @@ class DBusRemoteControl final : public QObject, public IRemoteControl, protected
     Q_PROPERTY(QString Direction READ DirectionName)
     Q_PROPERTY(bool Alarm READ Alarm)
     Q_PROPERTY(QList<uint> Laps READ Laps)
+    Q_PROPERTY(QString Text READ Text)
+    Q_PROPERTY(QString Name READ Name)
+    Q_PROPERTY(double Fraction READ Fraction)
+    Q_PROPERTY(qlonglong ValueTime READ ValueTime)
+    Q_PROPERTY(int Rate READ Rate)
 
 public:
     // instanceSuffix: the part after com.mirrowen.VaziVazor. of the
@@ -53,8 +57,17 @@ public:
     QString DirectionName() const;
     bool Alarm() const;
     QList<uint> Laps() const;
+    QString Text() const;
+    QString Name() const;
+    double Fraction() const;
+    qlonglong ValueTime() const;
+    int Rate() const;
 
     void TargetChanged() override;
+
+signals:
+    // A lap was recorded: its number (from 1) and its split in seconds.
+    void LapAdded(uint number, uint split);
 
 public slots:
     // The exported methods (called by the adaptor).
@@ -76,7 +89,13 @@ private:
     // An error that escaped the target: reported to the caller and the log.
     void ReportFailure(const std::exception &error);
     quint32 SafeQuery(quint32 query) const;
-    void EmitPropertiesChanged(const QVariantMap &changed);
+    TRemoteCount SafeCount() const;
+    // The moment the count's value was exact, on the told line while the
+    // count follows it.
+    qint64 ValueTimeOf(const TRemoteCount &count) const;
+    void NoteCount(QVariantMap &changed);
+    void NoteLaps(QStringList &invalidated);
+    void EmitPropertiesChanged(const QVariantMap &changed, const QStringList &invalidated);
 
     IRemoteTarget &FTarget;
     QDBusConnection FConnection;
@@ -90,8 +109,6 @@ private:
     QString FToldState;
     QString FToldDirection;
     bool FToldAlarm = false;
-    QList<uint> FToldLaps;
-    quint32 FToldValue = 0;
-    QElapsedTimer FValueToldAt; // monotonic
-    QTimer FValueTimer;         // single shot: a held-back value change
+    qsizetype FToldLapCount = 0;
+    TRemoteCountLine FToldCount;
 };

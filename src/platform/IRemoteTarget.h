@@ -2,6 +2,21 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
+
+// The count as remote clients show it: the value with the moment it was
+// exact and how it moves from there, so that a client can show every second
+// without being told each one.
+struct TRemoteCount
+{
+    quint32 Value = 0;     // seconds: the count, or the time left of a count-down
+    QString Text;          // the value as the window shows it ("0.00:04:56")
+    QString Name;          // the count's name; empty when it has none
+    double Fraction = -1;  // part of a count-down still left (1 to 0); -1 for none
+    qint32 Rate = 0;       // +1 counting up, -1 counting down, 0 not counting
+    quint32 MsSinceValue = 0; // milliseconds since Value became exact (while
+                              // counting: since the last second edge)
+};
 
 // What the remote control drives: the main window implements it. The
 // numbers are those of RemoteProtocol.h; only known commands and queries
@@ -26,4 +41,12 @@ public:
 
     // The splits of the laps of the count, in seconds, oldest first.
     virtual QList<quint32> LapSplits() const { return {}; }
+    // How many laps there are, and the split of one (index from 0), without
+    // copying them all.
+    virtual qsizetype LapCount() const { return LapSplits().size(); }
+    virtual quint32 LapSplit(qsizetype index) const { return LapSplits().value(index); }
+
+    // The count now. The default reads the value, state and direction
+    // queries, names nothing and gives no fraction.
+    virtual TRemoteCount RemoteCount();
 };

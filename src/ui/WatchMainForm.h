@@ -163,6 +163,14 @@ public:
     quint32 Query(quint32 query) override;
     QString TitleID() const override { return GetApplicationTitleID(); }
     QList<quint32> LapSplits() const override;
+    qsizetype LapCount() const override;
+    quint32 LapSplit(qsizetype index) const override;
+    TRemoteCount RemoteCount() override;
+
+    // A remote command without the handling of its errors; ShowErrorLater
+    // opens the error box from the event loop.
+    void RunRemoteCommand(quint32 command, quint32 argument);
+    void ShowErrorLater(const QString &message);
 
     // A global hot key registered under id was pressed.
     void HotkeyPressed(int id);

@@ -1,5 +1,8 @@
 // Remote control, global hot keys, the tray icon's clicks and minimising.
 
+#include "config/StopWatchConfig.h"
+#include "core/DurationText.h"
+#include "core/Exceptions.h"
 #include "core/StopWatch.h"
 #include "options/StopWatchOptions.h"
 #include "platform/PlatformFactory.h"
@@ -7,6 +10,7 @@
 #include "platform/RemoteProtocol.h"
 #include "ui/AlertController.h"
 #include "ui/LapPanel.h"
+#include "ui/ThinProgressBar.h"
 #include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
@@ -53,8 +57,9 @@ void TWatchMainForm::UseGlobalHotkeys(std::unique_ptr<IGlobalHotkeys> hotkeys)
 
 // IRemoteTarget::Command. Each command ends in the timer command a user
 // would give; one that does not fit the timer's state does nothing. An
-// error (the engine refusing a count-down from zero) is shown in the
-// standard error box, and the caller's answer waits until it is closed.
+// error (the engine refusing a count-down from zero, a start value past the
+// longest duration) goes back to the caller at once, and is then shown in
+// the standard error box without the caller waiting for it to be closed.
 void TWatchMainForm::Command(quint32 command, quint32 argument)
 {
     if (!FStopWatch)
@@ -65,46 +70,67 @@ void TWatchMainForm::Command(quint32 command, quint32 argument)
         StopWatchAdjust(static_cast<qint32>(argument));
         return;
     }
-    RunGuarded([this, command, argument] {
-        switch (command) {
-        case rcStart:
+    try {
+        RunRemoteCommand(command, argument);
+    } catch (const Exception &error) {
+        ShowErrorLater(error.Message());
+        throw;
+    } catch (const std::exception &error) {
+        ShowErrorLater(QString::fromLocal8Bit(error.what()));
+        throw;
+    }
+}
+
+void TWatchMainForm::RunRemoteCommand(quint32 command, quint32 argument)
+{
+    switch (command) {
+    case rcStart:
+        StopWatchStart(nullptr);
+        break;
+    case rcPause:
+        StopWatchPause();
+        break;
+    case rcResume:
+        StopWatchResume();
+        break;
+    case rcStop:
+        StopWatchStop(false); // never asks, whatever PromptToStop says
+        break;
+    case rcExit:
+        close();
+        break;
+    case rcToggle:
+        // A suspended count is paused, as the pause/resume hot key does.
+        if (GetCurStopWatch().CanStart())
             StopWatchStart(nullptr);
-            break;
-        case rcPause:
-            StopWatchPause();
-            break;
-        case rcResume:
-            StopWatchResume();
-            break;
-        case rcStop:
-            StopWatchStop(false); // never asks, whatever PromptToStop says
-            break;
-        case rcExit:
-            close();
-            break;
-        case rcToggle:
-            // A suspended count is paused, as the pause/resume hot key does.
-            if (GetCurStopWatch().CanStart())
-                StopWatchStart(nullptr);
-            else
-                StopWatchTogglePause();
-            break;
-        case rcStartFrom:
-            StopWatchStartFrom(argument);
-            break;
-        case rcLap:
-            StopWatchLap();
-            break;
-        case rcSetDirection: {
-            TStopWatchMode mode = tmCountUp;
-            if (RemoteDirectionToMode(argument, mode))
-                SetTimerMode(mode); // only while the timer is idle
-            break;
-        }
-        default:
-            break;
-        }
-    });
+        else
+            StopWatchTogglePause();
+        break;
+    case rcStartFrom:
+        // As long a start as a typed duration may give, and no longer: the
+        // time value would cut a larger one.
+        if (argument > MaxDurationSeconds)
+            throw EStopWatchError(DurationErrorMessage(TDurationError::deTooLong));
+        StopWatchStartFrom(argument);
+        break;
+    case rcLap:
+        StopWatchLap();
+        break;
+    case rcSetDirection: {
+        TStopWatchMode mode = tmCountUp;
+        if (RemoteDirectionToMode(argument, mode))
+            SetTimerMode(mode); // only while the timer is idle
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The error box of a remote command, opened once the caller has its answer.
+void TWatchMainForm::ShowErrorLater(const QString &message)
+{
+    QMetaObject::invokeMethod(this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
 }
 
 // IRemoteTarget::Query: the state, the value in seconds, the direction (of
@@ -134,6 +160,38 @@ QList<quint32> TWatchMainForm::LapSplits() const
     for (const TLap &lap : FLapPanel->Laps().Laps())
         splits << lap.Split;
     return splits;
+}
+
+qsizetype TWatchMainForm::LapCount() const
+{
+    return qsizetype(FLapPanel->Laps().Laps().size());
+}
+
+quint32 TWatchMainForm::LapSplit(qsizetype index) const
+{
+    const std::vector<TLap> &laps = FLapPanel->Laps().Laps();
+    return index >= 0 && size_t(index) < laps.size() ? laps[size_t(index)].Split : 0;
+}
+
+// IRemoteTarget::RemoteCount: the count as the window shows it, with what
+// a client needs to show its seconds itself.
+TRemoteCount TWatchMainForm::RemoteCount()
+{
+    TRemoteCount count;
+    if (!FStopWatch)
+        return count;
+    const TStopWatch &watch = GetCurStopWatch();
+    count.Value = watch.GetValueAsSeconds();
+    count.Text = watch.GetValueAsText();
+    const QString id = FConfig.ForceInstanceID();
+    count.Name = id.isEmpty() ? watch.GetName() : id;
+    const bool countingDown = watch.GetMode() == tmCountDown && watch.GetState() != wsIdle;
+    if (countingDown && spProgress->TotalParts() > 0)
+        count.Fraction = qMin(1.0, double(count.Value) / double(spProgress->TotalParts()));
+    if (watch.GetState() == wsRunning)
+        count.Rate = watch.GetMode() == tmCountDown ? -1 : 1;
+    count.MsSinceValue = watch.MillisecondsSinceValue();
+    return count;
 }
 
 void TWatchMainForm::NotifyRemote()

@@ -37,6 +37,14 @@ const TExpectedFile ExpectedFiles[] = {
     {"share/icons/hicolor/scalable/apps/com.mirrowen.VaziVazor.svg", "data/icons/vazivazor.svg"},
     {"share/vazivazor/VaziVazor.presets", "data/VaziVazor.presets"},
     {"share/dbus-1/interfaces/com.mirrowen.VaziVazor.xml", "data/dbus/com.mirrowen.VaziVazor.xml"},
+    {"share/gnome-shell/extensions/vazivazor@mirrowen.com/metadata.json", "gnome-shell/CMakeLists.txt"},
+    {"share/gnome-shell/extensions/vazivazor@mirrowen.com/extension.js", "gnome-shell/CMakeLists.txt"},
+    {"share/gnome-shell/extensions/vazivazor@mirrowen.com/locale/de/LC_MESSAGES/"
+     "vazivazor-gnome-shell.mo",
+     "gnome-shell/CMakeLists.txt"},
+    {"share/plasma/plasmoids/com.mirrowen.vazivazor/metadata.json", "plasma/CMakeLists.txt"},
+    {"share/plasma/plasmoids/com.mirrowen.vazivazor/contents/ui/main.qml", "plasma/CMakeLists.txt"},
+    {"share/locale/de/LC_MESSAGES/plasma_applet_com.mirrowen.vazivazor.mo", "plasma/CMakeLists.txt"},
 };
 
 class Install : public ::testing::Test

@@ -11,6 +11,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
@@ -56,6 +57,17 @@ protected:
     }
 
     quint32 Query(quint32 query) { return Answer("Query", {QVariant::fromValue(query)}); }
+    // One property read with org.freedesktop.DBus.Properties.Get.
+    QVariant Property(const char *name)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            MainName, QLatin1String(ObjectPath),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QLatin1String(InterfaceName) << QLatin1String(name);
+        const QDBusMessage reply = CallAndWait(FClient, get);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << name;
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
     quint32 Command(quint32 command, quint32 argument = 0)
     {
         return Answer("Command", {QVariant::fromValue(command), QVariant::fromValue(argument)});
@@ -276,8 +288,10 @@ TEST_F(RemoteControlTest, IntrospectionDescribesTheInterface)
     const QString xml = reply.arguments().value(0).toString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<interface name=\"com.mirrowen.VaziVazor\">")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<method name=\"Command\">")));
-    for (const char *property : {"s\" name=\"TitleID", "s\" name=\"State", "u\" name=\"Value",
-                                 "s\" name=\"Direction", "b\" name=\"Alarm", "au\" name=\"Laps"}) {
+    for (const char *property :
+         {"s\" name=\"TitleID", "s\" name=\"State", "u\" name=\"Value", "x\" name=\"ValueTime",
+          "i\" name=\"Rate", "s\" name=\"Text", "s\" name=\"Name", "d\" name=\"Fraction",
+          "s\" name=\"Direction", "b\" name=\"Alarm", "au\" name=\"Laps"}) {
         EXPECT_TRUE(xml.contains(
             QStringLiteral("<property access=\"read\" type=\"%1\"").arg(QLatin1String(property))))
             << property;
@@ -369,24 +383,38 @@ TEST_F(RemoteControlTest, PropertiesTellTheTimerAndGdbusMonitorSeesEveryChange)
     ASSERT_TRUE(monitor.Started()) << "gdbus is needed (scripts/install-deps.sh)";
     ASSERT_TRUE(monitor.WaitFor(QStringLiteral("Monitoring"))) << monitor.Output().toStdString();
 
+    // The count started 5 s ago at 300: state and count go out together.
+    FTarget.MsSinceValue = 5000;
+    FTarget.Name = QStringLiteral("tea");
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
     EXPECT_EQ(Command(rcStartFrom, 300), 0u);
     FControl->TargetChanged();
     EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'State': <'running'>")))
         << monitor.Output().toStdString();
-    EXPECT_TRUE(monitor.Output().contains(QStringLiteral("'Value': <uint32 300>")));
-    EXPECT_TRUE(monitor.Output().contains(QStringLiteral("PropertiesChanged")));
+    for (const char *told : {"'Value': <uint32 300>", "'Rate': <1>", "'Text': <'0.00:05:00'>",
+                             "'Name': <'tea'>", "'Fraction': <-1.0>", "'ValueTime': <int64 "})
+        EXPECT_TRUE(monitor.Output().contains(QLatin1String(told))) << told;
+    EXPECT_EQ(monitor.Output().count(QStringLiteral("PropertiesChanged")), 1)
+        << "one signal for the state and the count";
+    const qint64 valueTime = Property("ValueTime").toLongLong();
+    EXPECT_GE(valueTime, before - 5000);
+    EXPECT_LE(valueTime, QDateTime::currentMSecsSinceEpoch() - 5000);
 
-    // The value is told at most once a second: a second change right
-    // after the first waits, and then goes out by itself.
-    FTarget.Value = 299;
+    // Its own seconds are not told: 305 now lies on the line.
+    FTarget.Value = 305;
+    FTarget.MsSinceValue = 0;
     FControl->TargetChanged();
-    FTarget.Value = 298;
+    QTest::qWait(300);
+    EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 305")));
+    EXPECT_EQ(Property("Value").toUInt(), 305u);
+    EXPECT_EQ(Property("ValueTime").toLongLong(), valueTime + 5000)
+        << "the moment of the value read lies on the told line";
+
+    // A change off the line (time taken away) goes out at once.
+    FTarget.Value = 250;
     FControl->TargetChanged();
-    QTest::qWait(200);
-    EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 299")));
-    EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'Value': <uint32 298>"), 5000));
-    EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 299")))
-        << "only the latest value";
+    EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'Value': <uint32 250>")))
+        << monitor.Output().toStdString();
 
     // The alarm rings and is dismissed: both are told.
     FTarget.Alarm = true;
@@ -413,8 +441,32 @@ TEST_F(RemoteControlTest, PropertiesTellTheTimerAndGdbusMonitorSeesEveryChange)
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
     EXPECT_EQ(properties.value(QStringLiteral("State")).toString(), QStringLiteral("running"));
-    EXPECT_EQ(properties.value(QStringLiteral("Value")).toUInt(), 298u);
+    EXPECT_EQ(properties.value(QStringLiteral("Value")).toUInt(), 250u);
+    EXPECT_EQ(properties.value(QStringLiteral("Rate")).toInt(), 1);
+    EXPECT_EQ(properties.value(QStringLiteral("Text")).toString(), QStringLiteral("0.00:04:10"));
     EXPECT_EQ(properties.value(QStringLiteral("Direction")).toString(), QStringLiteral("up"));
     EXPECT_EQ(properties.value(QStringLiteral("Alarm")).toBool(), false);
     EXPECT_TRUE(properties.contains(QStringLiteral("Laps")));
+}
+
+TEST_F(RemoteControlTest, ANewLapGoesOutAloneWhateverTheLapsBefore)
+{
+    TMonitor monitor(MainName);
+    ASSERT_TRUE(monitor.Started()) << "gdbus is needed (scripts/install-deps.sh)";
+    ASSERT_TRUE(monitor.WaitFor(QStringLiteral("Monitoring"))) << monitor.Output().toStdString();
+
+    for (quint32 lap = 1; lap <= 10000; ++lap)
+        FTarget.Laps << lap * 7;
+    FControl->TargetChanged(); // many laps at once (a count resumed with its laps)
+    FTarget.Laps << 70007;
+    FControl->TargetChanged();
+    EXPECT_TRUE(monitor.WaitFor(QStringLiteral("LapAdded (uint32 10001, uint32 70007)")))
+        << monitor.Output().toStdString();
+    EXPECT_EQ(monitor.Output().count(QStringLiteral("['Laps']")), 2)
+        << "both changes name the laps as invalidated";
+    EXPECT_EQ(monitor.Output().count(QStringLiteral("LapAdded")), 1) << "only one lap was added";
+    EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 69993")))
+        << "no signal carries the earlier splits";
+    EXPECT_EQ(qdbus_cast<QList<uint>>(Property("Laps")).size(), 10001)
+        << "the list itself is still there to read";
 }

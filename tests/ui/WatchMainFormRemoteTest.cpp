@@ -3,6 +3,7 @@
 // minimising into the tray and restoring from it.
 
 #include "MainFormFixture.h"
+#include "core/DurationText.h"
 #include "core/Exceptions.h"
 #include "fakes/FakeGlobalHotkeys.h"
 #include "platform/KeyText.h"
@@ -115,15 +116,68 @@ TEST_F(RemoteWiringTest, StartFromAValueCountsFromItInTheSelectedDirection)
     EXPECT_EQ(Seconds()->Text(), QStringLiteral("89 s left"));
 }
 
-TEST_F(RemoteWiringTest, CountDownFromZeroShowsTheEnginesErrorAndCarriesOn)
+TEST_F(RemoteWiringTest, CountDownFromZeroAnswersTheCallerAtOnceAndShowsTheErrorAfterwards)
 {
     Cmd(rcSetDirection, rdDown);
-    Cmd(rcStartFrom, 0); // must not raise to the caller
+    EXPECT_THROW(Cmd(rcStartFrom, 0), EStopWatchError) << "the caller gets the error";
+    EXPECT_TRUE(ErrorMessages.isEmpty()) << "the caller does not wait for the error box";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ErrorMessages.isEmpty(); }, 5000));
     EXPECT_EQ(ErrorMessages, QStringList{ZeroCountDownError});
     EXPECT_EQ(Ask(rqState), rsIdle);
     Cmd(rcStartFrom, 5);
     EXPECT_EQ(Ask(rqState), rsRunning);
     EXPECT_EQ(Ask(rqValue), 5u);
+}
+
+TEST_F(RemoteWiringTest, StartFromPastTheLongestDurationIsRefusedAndChangesNothing)
+{
+    Cmd(rcStartFrom, 125);
+    Cmd(rcStop);
+    for (const quint32 seconds : {MaxDurationSeconds + 1, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        EXPECT_THROW(Cmd(rcStartFrom, seconds), EStopWatchError) << seconds;
+        EXPECT_EQ(Ask(rqState), rsIdle) << seconds;
+        EXPECT_EQ(Ask(rqValue), 125u) << seconds;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ErrorMessages.size() == 3; }, 5000));
+    Cmd(rcStartFrom, MaxDurationSeconds);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("24853.23:59:59"));
+    Cmd(rcAdjust, static_cast<quint32>(-60));
+    EXPECT_EQ(Ask(rqValue), MaxDurationSeconds - 60) << "later adjustments still work";
+}
+
+TEST_F(RemoteWiringTest, RemoteCountTellsTheValueItsMomentAndHowItMoves)
+{
+    TRemoteCount count = Form->RemoteCount();
+    EXPECT_EQ(count.Rate, 0);
+    EXPECT_EQ(count.Fraction, -1.0);
+    EXPECT_EQ(count.Text, QStringLiteral("0.00:00:00"));
+
+    Cmd(rcStartFrom, 90);
+    RunActiveFor(1500); // 91 at the second edge, 500 ms ago
+    count = Form->RemoteCount();
+    EXPECT_EQ(count.Value, 91u);
+    EXPECT_EQ(count.Text, QStringLiteral("0.00:01:31"));
+    EXPECT_EQ(count.Rate, 1);
+    EXPECT_EQ(count.MsSinceValue, 500u);
+    EXPECT_EQ(count.Fraction, -1.0) << "a count-up has no fraction";
+    Cmd(rcPause);
+    count = Form->RemoteCount();
+    EXPECT_EQ(count.Rate, 0);
+    EXPECT_EQ(count.MsSinceValue, 0u);
+    Cmd(rcStop);
+
+    Cmd(rcSetDirection, rdDown);
+    Cmd(rcStartFrom, 100);
+    EXPECT_EQ(Form->RemoteCount().Fraction, 1.0);
+    RunActiveFor(25000);
+    count = Form->RemoteCount();
+    EXPECT_EQ(count.Rate, -1);
+    EXPECT_EQ(count.Value, 75u);
+    EXPECT_DOUBLE_EQ(count.Fraction, 0.75);
+    Cmd(rcAdjust, 25); // the count-down is longer now: 100 of 100 left
+    EXPECT_DOUBLE_EQ(Form->RemoteCount().Fraction, 1.0);
+    Cmd(rcStop);
+    EXPECT_EQ(Form->RemoteCount().Fraction, -1.0) << "idle";
 }
 
 TEST_F(RemoteWiringTest, StartInCountDownAsksForTheValueAndACancelStartsNothing)

@@ -67,6 +67,15 @@ quint32 FakeRemoteTarget::Query(quint32 query)
     }
 }
 
+TRemoteCount FakeRemoteTarget::RemoteCount()
+{
+    TRemoteCount count = IRemoteTarget::RemoteCount();
+    count.Name = Name;
+    count.Fraction = Fraction;
+    count.MsSinceValue = count.Rate != 0 ? MsSinceValue : 0;
+    return count;
+}
+
 void FakeRemoteTarget::StartFrom(quint32 seconds)
 {
     if (State != rsIdle)

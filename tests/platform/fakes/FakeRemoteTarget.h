@@ -17,6 +17,9 @@ public:
     void Command(quint32 command, quint32 argument) override;
     quint32 Query(quint32 query) override;
     QString TitleID() const override { return FTitleId; }
+    QList<quint32> LapSplits() const override { return Laps; }
+    // The value, state and direction above, with the fields below.
+    TRemoteCount RemoteCount() override;
 
     // Runs inside Command before the command takes effect (a test can open
     // a nested event loop here, as a modal dialog would, or throw).
@@ -30,6 +33,10 @@ public:
     quint32 Value = 0;
     bool Alarm = false;
     bool ExitRequested = false;
+    QList<quint32> Laps;
+    QString Name;
+    double Fraction = -1;
+    quint32 MsSinceValue = 0;
 
 private:
     void StartFrom(quint32 seconds);
