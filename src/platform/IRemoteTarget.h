@@ -1,7 +1,18 @@
 #pragma once
 
+#include "core/Exceptions.h"
+
 #include <QList>
 #include <QString>
+
+// Raised by IRemoteTarget::Command when the target waits for the user (the
+// dialog that asks for the value to start from is open) and takes no
+// command meanwhile: the command was not run. Callers answer it as an error.
+class ERemoteBusy : public Exception
+{
+public:
+    using Exception::Exception;
+};
 
 // What the remote control drives: the main window implements it. The
 // numbers are those of RemoteProtocol.h; only known commands and queries
@@ -14,6 +25,7 @@ public:
 
     // Runs a command (RemoteProtocol::TRemoteCommand). It may open a modal
     // dialog; the caller's answer waits until the command has returned.
+    // ERemoteBusy while such a dialog waits for the user.
     virtual void Command(quint32 command, quint32 argument) = 0;
 
     // Answers a query (RemoteProtocol::TRemoteQuery): a TRemoteState, the
