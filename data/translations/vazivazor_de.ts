@@ -88,7 +88,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 std, 1.5 std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
+        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 Std, 1,5 Std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
@@ -306,6 +306,10 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Lap time</source>
         <translation>Rundenzeit</translation>
+    </message>
+    <message>
+        <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
+        <translation>Die Rundenliste ist voll: VaziVazor behält höchstens %1 Runden einer Zählung.</translation>
     </message>
 </context>
 <context>
@@ -728,6 +732,10 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Set initial timer value</source>
         <translation>Startwert setzen</translation>
+    </message>
+    <message>
+        <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
+        <translation>VaziVazor wartet darauf, dass der Timerwert eingestellt wird; bitte erneut versuchen, wenn der Dialog geschlossen ist.</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,10 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <source>Lap time</source>
         <translation>Tiempo de vuelta</translation>
     </message>
+    <message>
+        <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
+        <translation>La lista de vueltas está llena: VaziVazor guarda como máximo %1 vueltas por cuenta.</translation>
+    </message>
 </context>
 <context>
     <name>TStopWatch</name>
@@ -728,6 +732,10 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Set initial timer value</source>
         <translation>Establecer el valor inicial del temporizador</translation>
+    </message>
+    <message>
+        <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
+        <translation>VaziVazor está esperando a que el usuario fije el valor del temporizador; inténtelo de nuevo cuando se cierre el diálogo.</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,10 @@ comme dans -id:Cuisine.
         <source>Lap time</source>
         <translation>Temps du tour</translation>
     </message>
+    <message>
+        <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
+        <translation>La liste des tours est pleine : VaziVazor garde au plus %1 tours par décompte.</translation>
+    </message>
 </context>
 <context>
     <name>TStopWatch</name>
@@ -733,6 +737,10 @@ comme dans -id:Cuisine.
     <message>
         <source>Set initial timer value</source>
         <translation>Régler la valeur initiale du minuteur</translation>
+    </message>
+    <message>
+        <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
+        <translation>VaziVazor attend que l’utilisateur règle la valeur du minuteur ; réessayez une fois la boîte de dialogue fermée.</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,10 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>Lap time</source>
         <translation>Tempo da volta</translation>
     </message>
+    <message>
+        <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
+        <translation>A lista de voltas está cheia: o VaziVazor guarda no máximo %1 voltas por contagem.</translation>
+    </message>
 </context>
 <context>
     <name>TStopWatch</name>
@@ -729,6 +733,10 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Set initial timer value</source>
         <translation>Definir valor inicial do cronômetro</translation>
+    </message>
+    <message>
+        <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
+        <translation>O VaziVazor está esperando o usuário definir o valor do temporizador; tente de novo quando a caixa de diálogo for fechada.</translation>
     </message>
 </context>
 <context>

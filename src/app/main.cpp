@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     TBackendChoice::SetLoggingEnabled(config->OptEnableLog());
     LogClockChoice();
     const SystemClock clock(
-        CreateLastInputSource([&options] { return options.GetSuspendOnIdleTimeout() * 1000u; }));
+        CreateLastInputSource([&options] { return SuspendOnIdleTimeoutMs(options); }));
     TWatchMainForm mainForm(options, *config, clock);
     // The program ends when the main window closes, also when it was hidden
     // in the tray at the time, and only then: a dialog closed while the

@@ -27,6 +27,22 @@ void Save(const QString &path, const TLapList &laps)
             QCoreApplication::translate("Files", "Cannot write file \"%1\". %2").arg(path, error));
 }
 
+void Append(const QString &path, quint32 split)
+{
+    const QByteArray line = QByteArray::number(split) + "\r\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw EInOutError(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                              .arg(path, file.errorString()));
+    const qint64 before = file.size();
+    if (file.write(line) != line.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.resize(before); // no half line for the next lap to run into
+        throw EInOutError(
+            QCoreApplication::translate("Files", "Cannot write file \"%1\". %2").arg(path, reason));
+    }
+}
+
 bool Load(const QString &path, TLapList &laps)
 {
     laps.Clear();

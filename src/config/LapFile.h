@@ -16,6 +16,12 @@ inline constexpr char FileName[] = "VaziVazor.laps";
 // (UserFile::Replace); EInOutError when it cannot.
 void Save(const QString &path, const TLapList &laps);
 
+// Adds one split at the end of the file, creating it when there is none, so
+// that a lap costs the same however many there are. The file must hold the
+// laps before this one (as Save leaves it). A write that fails is taken back,
+// so the file keeps the laps it had; EInOutError then.
+void Append(const QString &path, quint32 split);
+
 // Reads the laps; no file, or a file that holds anything but splits, gives
 // no laps (false for the latter, also for what is no regular file or is
 // larger than any lap file can be).

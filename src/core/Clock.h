@@ -7,6 +7,8 @@
 // being the time of day. 0 means "no time set".
 using TDateTime = double;
 
+class QDateTime;
+
 // Everything the timekeeping core knows of time comes through this
 // interface, so that tests can drive it with a fake clock.
 class IClock
@@ -24,6 +26,11 @@ public:
 
     // The current local date and time.
     virtual TDateTime Now() const = 0;
+
+    // The current moment, with the local offset at it: unlike Now(), it
+    // tells the two passes of an hour repeated by a daylight-saving change
+    // apart. By default Now() read as local time (the first pass).
+    virtual QDateTime NowMoment() const;
 
     // Idle watching, for clocks whose last-input time comes from events:
     // calls listener once the user has been idle for idleTimeoutMs, then at

@@ -46,3 +46,8 @@ QDateTime DateTimeToQDateTime(TDateTime value)
     const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds));
     return QDateTime(date, time, Qt::LocalTime);
 }
+
+QDateTime IClock::NowMoment() const
+{
+    return DateTimeToQDateTime(Now());
+}

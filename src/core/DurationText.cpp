@@ -4,6 +4,8 @@
 #include "core/Exceptions.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 
@@ -270,12 +272,23 @@ struct TNumber
     }
 };
 
+// The decimal separator of the user's language ("1,5 Std" in German), or
+// the point, which is understood everywhere.
+bool IsDecimalSeparator(QChar c)
+{
+    if (c == u'.')
+        return true;
+    const QString localPoint = QLocale().decimalPoint();
+    return localPoint.size() == 1 && c == localPoint.front() && !IsDigit(c) && !IsBlank(c) &&
+           c != u':';
+}
+
 bool ReadNumber(TCursor &cursor, TNumber &number)
 {
     const int wholeDigits = cursor.Digits(number.Whole, number.Overflow);
     int fractionDigits = 0;
-    if (cursor.Peek() == u'.') {
-        cursor.Take(u'.');
+    if (!cursor.AtEnd() && IsDecimalSeparator(cursor.Peek())) {
+        cursor.Take(cursor.Peek());
         while (IsDigit(cursor.Peek())) {
             if (fractionDigits < MaxFractionDigits) {
                 number.Fraction = number.Fraction * 10 + (cursor.Peek().unicode() - u'0');
@@ -378,38 +391,61 @@ bool ParseClockTime(QStringView text, QTime &time, TDurationError &reason)
     return true;
 }
 
-// The local date and time of `time` on date, or an invalid value when the
-// clocks skip that time on that day.
-QDateTime LocalAt(const QDate &date, const QTime &time)
+// The moments (milliseconds since the epoch) at which the local clock shows
+// `time` on date, earliest first: none when the clocks skip that time, two
+// when a change back repeats it.
+QList<qint64> MomentsAt(const QDate &date, const QTime &time)
 {
     const QDateTime at(date, time, Qt::LocalTime);
     if (!at.isValid())
         return {};
-    // A skipped time is moved by the change; the moment it names reads back
-    // as another clock time.
-    const QDateTime back = QDateTime::fromMSecsSinceEpoch(at.toMSecsSinceEpoch(), Qt::LocalTime);
-    return back.date() == date && back.time() == time ? at : QDateTime();
+    const qint64 guess = at.toMSecsSinceEpoch();
+    // A change moves the clock by the difference of the offsets around it.
+    constexpr qint64 MillisecondsPerDay = 86400000;
+    const qint64 shift =
+        1000 * qAbs(QDateTime::fromMSecsSinceEpoch(guess - MillisecondsPerDay, Qt::LocalTime)
+                        .offsetFromUtc() -
+                    QDateTime::fromMSecsSinceEpoch(guess + MillisecondsPerDay, Qt::LocalTime)
+                        .offsetFromUtc());
+    QList<qint64> moments;
+    for (const qint64 candidate : {guess - shift, guess, guess + shift}) {
+        // A skipped time is moved by the change; the moment it names reads
+        // back as another clock time.
+        const QDateTime back = QDateTime::fromMSecsSinceEpoch(candidate, Qt::LocalTime);
+        if (back.date() == date && back.time() == time && !moments.contains(candidate))
+            moments.append(candidate);
+    }
+    std::sort(moments.begin(), moments.end());
+    return moments;
 }
 
-bool ParseUntil(QStringView text, TDateTime now, quint32 &seconds, TDurationError *error)
+bool ParseUntil(QStringView text, const QDateTime &now, quint32 &seconds, TDurationError *error)
 {
     QTime time;
     TDurationError reason = TDurationError::deNone;
     if (!ParseClockTime(Trimmed(text), time, reason))
         return Fail(reason, error);
-    const QDateTime from = DateTimeToQDateTime(now);
-    if (!from.isValid())
+    if (!now.isValid())
         return Fail(TDurationError::deBadClockTime, error);
-    // Today when the time is still ahead, else tomorrow.
-    QDate day = from.date();
-    if (time <= from.time())
-        day = day.addDays(1);
-    const QDateTime target = LocalAt(day, time);
-    if (!target.isValid())
-        return Fail(TDurationError::deNonexistentClock, error);
-    // Whole seconds, rounded up: "until 14:30" at 14:29:59.5 leaves one.
-    const qint64 milliseconds = from.msecsTo(target);
-    return Succeed(static_cast<quint64>((milliseconds + 999) / 1000), seconds, error);
+    // Measured between moments, not clock readings: in the hour a change
+    // back repeats, the same reading names two moments an hour apart.
+    const QDateTime from = now.toLocalTime();
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    // The next moment the clock shows that time: today, else tomorrow.
+    for (const QDate &day : {from.date(), from.date().addDays(1)}) {
+        const QList<qint64> moments = MomentsAt(day, time);
+        if (moments.isEmpty() && (day != from.date() || time > from.time()))
+            return Fail(TDurationError::deNonexistentClock, error);
+        for (const qint64 moment : moments) {
+            if (moment > fromMs) {
+                // Whole seconds, rounded up: "until 14:30" at 14:29:59.5
+                // leaves one.
+                return Succeed(static_cast<quint64>((moment - fromMs + 999) / 1000), seconds,
+                               error);
+            }
+        }
+    }
+    return Fail(TDurationError::deBadClockTime, error);
 }
 
 // "until" or "at" (or a translation's word) followed by blanks; rest is
@@ -431,6 +467,12 @@ bool StartsWithClockWord(QStringView text, QStringView &rest)
 
 bool TryParseDuration(QStringView text, TDateTime now, quint32 &seconds, TDurationError *error)
 {
+    return TryParseDuration(text, DateTimeToQDateTime(now), seconds, error);
+}
+
+bool TryParseDuration(QStringView text, const QDateTime &now, quint32 &seconds,
+                      TDurationError *error)
+{
     const QStringView trimmed = Trimmed(text);
     if (trimmed.isEmpty())
         return Fail(TDurationError::deEmpty, error);
@@ -443,6 +485,11 @@ bool TryParseDuration(QStringView text, TDateTime now, quint32 &seconds, TDurati
 }
 
 quint32 ParseDuration(QStringView text, TDateTime now)
+{
+    return ParseDuration(text, DateTimeToQDateTime(now));
+}
+
+quint32 ParseDuration(QStringView text, const QDateTime &now)
 {
     quint32 seconds = 0;
     TDurationError error = TDurationError::deNone;

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/StopWatchTypes.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -12,7 +13,8 @@
 //   1:30               m:ss
 //   1:02:03            h:mm:ss
 //   1.02:03:04         d.hh:mm:ss, the form the timer shows
-//   1h 5m, 90s, 2d 3h, 1 h 30 min, 1.5h, 1h30
+//   1h 5m, 90s, 2d 3h, 1 h 30 min, 1.5h, 1h30 (the decimal separator
+//                      of the user's language too: 1,5h in German)
 //                      numbers with units (d, h, m, s and their longer
 //                      names, and the unit words of the user's language
 //                      from the translation), in any order, each unit
@@ -43,12 +45,17 @@ enum class TDurationError
 };
 
 // Reads text; false (with the reason in error, when given) for anything not
-// accepted. Never reads a clock: `now` is the current local date and time.
+// accepted. Never reads a clock: `now` is the current moment. Its offset
+// tells the two passes of an hour repeated by a daylight-saving change
+// apart; a TDateTime, being a clock reading, names the first of them.
+bool TryParseDuration(QStringView text, const QDateTime &now, quint32 &seconds,
+                      TDurationError *error = nullptr);
 bool TryParseDuration(QStringView text, TDateTime now, quint32 &seconds,
                       TDurationError *error = nullptr);
 
 // As TryParseDuration, but raises EStopWatchError with
 // DurationErrorMessage for text that is not accepted.
+quint32 ParseDuration(QStringView text, const QDateTime &now);
 quint32 ParseDuration(QStringView text, TDateTime now);
 
 // The reason, followed by what is accepted; translated.

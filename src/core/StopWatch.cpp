@@ -117,7 +117,7 @@ void TStopWatch::TimerEvent()
         CountElapsed();
         quint32 idle = 0;
         if (FState == wsRunning && SuspendsWhenIdle() && GetIdleMilliseconds(idle) &&
-            idle >= FSettings.GetSuspendOnIdleTimeout() * 1000u) {
+            idle >= SuspendOnIdleTimeoutMs(FSettings)) {
             if (FSettings.GetSuspendOnIdleAutoResume())
                 Suspend();
             else

@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+// The longest idle time-out, in seconds, whose milliseconds fit the 32-bit
+// tick count: 4294967 s, about 49.7 days. The options refuse a longer one.
+inline constexpr quint32 MaxSuspendOnIdleTimeout = 0xFFFFFFFFu / 1000u;
+
 // The options the stopwatch engine reads at every tick. The options object
 // implements it; tests use a plain struct.
 class IStopWatchSettings
@@ -17,3 +21,10 @@ public:
     // while SuspendOnIdle is on).
     virtual bool GetSuspendCountDownOnIdle() const { return true; }
 };
+
+// The idle time-out in milliseconds, as the engine, the tick planning and the
+// idle watch all measure it; a longer setting counts as the longest.
+inline quint32 SuspendOnIdleTimeoutMs(const IStopWatchSettings &settings)
+{
+    return qMin(settings.GetSuspendOnIdleTimeout(), MaxSuspendOnIdleTimeout) * 1000u;
+}

@@ -20,7 +20,7 @@ TTickNeed EngineTickNeed(const TStopWatch &watch, const IStopWatchSettings &sett
     case wsRunning:
         need.DelayMs = watch.MillisecondsToNextSecond();
         if (watch.SuspendsWhenIdle() && idleWatchable)
-            need.WatchIdleMs = settings.GetSuspendOnIdleTimeout() * 1000u; // as the engine's test
+            need.WatchIdleMs = SuspendOnIdleTimeoutMs(settings); // as the engine's test
         break;
     case wsSuspended:
         // Any input brings the count back, whatever the options say now.

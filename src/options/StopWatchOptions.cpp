@@ -150,6 +150,12 @@ void TStopWatchOptions::SetStartupResumeDataSaveFrequency(quint32 value)
         FStartupResumeDataSaveFrequency = value;
 }
 
+void TStopWatchOptions::SetSuspendOnIdleTimeout(quint32 value)
+{
+    if (value <= MaxSuspendOnIdleTimeout)
+        FSuspendOnIdleTimeout = value;
+}
+
 void TStopWatchOptions::LoadFromFile(const QString &optFilename)
 {
     TRTTIIniLoadEngine engine;

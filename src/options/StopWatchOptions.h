@@ -115,8 +115,10 @@ public:
     void SetSuspendOnIdle(bool value) { FSuspendOnIdle = value; }
     bool GetSuspendOnIdleAutoResume() const override { return FSuspendOnIdleAutoResume; }
     void SetSuspendOnIdleAutoResume(bool value) { FSuspendOnIdleAutoResume = value; }
+    // Seconds; beyond MaxSuspendOnIdleTimeout (49.7 days, whose milliseconds
+    // would overflow 32 bits) is refused (the old value stays).
     quint32 GetSuspendOnIdleTimeout() const override { return FSuspendOnIdleTimeout; }
-    void SetSuspendOnIdleTimeout(quint32 value) { FSuspendOnIdleTimeout = value; }
+    void SetSuspendOnIdleTimeout(quint32 value);
     TStopWatchMode GetTimerMode() const { return FTimerMode; }
     void SetTimerMode(TStopWatchMode value) { FTimerMode = value; }
     bool GetUseHotkeys() const { return FUseHotkeys; }

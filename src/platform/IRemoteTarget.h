@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Exceptions.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +20,15 @@ struct TRemoteCount
                               // counting: since the last second edge)
 };
 
+// Raised by IRemoteTarget::Command when the target waits for the user (the
+// dialog that asks for the value to start from is open) and takes no
+// command meanwhile: the command was not run. Callers answer it as an error.
+class ERemoteBusy : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 // What the remote control drives: the main window implements it. The
 // numbers are those of RemoteProtocol.h; only known commands and queries
 // reach the target, their arguments unchecked (a direction other than up
@@ -29,6 +40,7 @@ public:
 
     // Runs a command (RemoteProtocol::TRemoteCommand). It may open a modal
     // dialog; the caller's answer waits until the command has returned.
+    // ERemoteBusy while such a dialog waits for the user.
     virtual void Command(quint32 command, quint32 argument) = 0;
 
     // Answers a query (RemoteProtocol::TRemoteQuery): a TRemoteState, the

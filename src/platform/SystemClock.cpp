@@ -40,6 +40,11 @@ TDateTime SystemClock::Now() const
     return DateTimeFromQDateTime(QDateTime::currentDateTime());
 }
 
+QDateTime SystemClock::NowMoment() const
+{
+    return QDateTime::currentDateTime();
+}
+
 quint32 SystemClock::MonotonicTickCount()
 {
     // CLOCK_BOOTTIME goes on while the machine sleeps, as a count of real

@@ -16,6 +16,7 @@ public:
     quint32 TickCount() const override;
     bool LastInputTick(quint32 &tick) const override;
     TDateTime Now() const override;
+    QDateTime NowMoment() const override;
     bool WatchIdle(quint32 idleTimeoutMs, std::function<void()> listener) const override;
     void StopWatchingIdle() const override;
 

@@ -23,3 +23,15 @@ void TErrorBox::Show(QWidget *parent, const QString &caption, const QString &mes
     }
     box.exec();
 }
+
+void TErrorBox::ShowNonModal(QWidget *parent, const QString &caption, const QString &message)
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, caption, message, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("NonModalErrorBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    if (const TTestHook hook = Hook())
+        hook(*box);
+}

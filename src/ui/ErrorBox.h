@@ -18,6 +18,10 @@ public:
     using TTestHook = std::function<void(QMessageBox &box)>;
 
     static void Show(QWidget *parent, const QString &caption, const QString &message);
+    // The same box, but returning at once and blocking no window: for
+    // errors met where the program must go on (the tick). It closes and
+    // frees itself; the test hook sees it at once.
+    static void ShowNonModal(QWidget *parent, const QString &caption, const QString &message);
 
     // The hook stays until replaced; an empty hook shows boxes to the user.
     static void SetTestHook(TTestHook hook);

@@ -4,8 +4,10 @@
 #include "core/StopWatchTypes.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -21,24 +23,39 @@ TLapPanel::TLapPanel(QWidget *parent) : QWidget(parent)
     lvLaps->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvLaps->header()->setStretchLastSection(true);
     lvLaps->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lbFull = new QLabel(FullMessage(), this);
+    lbFull->setObjectName(QStringLiteral("lbLapsFull"));
+    lbFull->setWordWrap(true);
+    lbFull->setVisible(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lvLaps);
+    layout->addWidget(lbFull);
     setVisible(false);
+}
+
+QString TLapPanel::FullMessage()
+{
+    return tr("The lap list is full: VaziVazor keeps at most %1 laps of a count.")
+        .arg(TLapList::MaxLaps);
 }
 
 void TLapPanel::SetFileName(const QString &path, bool writable)
 {
     FFileName = path;
     FWritable = writable;
+    FFileInStep = false;
 }
 
-void TLapPanel::Record(quint32 split)
+bool TLapPanel::Record(quint32 split)
 {
-    if (!FLaps.Record(split))
-        return;
-    ShowLaps();
-    Save();
+    if (!FLaps.Record(split)) {
+        lbFull->setVisible(true);
+        return false;
+    }
+    ShowNewestLap();
+    SaveNewestLap();
+    return true;
 }
 
 void TLapPanel::Clear()
@@ -54,11 +71,14 @@ void TLapPanel::ForgetFile()
 {
     if (FWritable && !FFileName.isEmpty())
         LapFile::Erase(FFileName);
+    // Erased: the laps on show are no longer in it.
+    FFileInStep = FLaps.IsEmpty() && !QFile::exists(FFileName);
 }
 
 bool TLapPanel::RestoreSaved()
 {
-    if (FFileName.isEmpty() || !LapFile::Load(FFileName, FLaps))
+    FFileInStep = !FFileName.isEmpty() && LapFile::Load(FFileName, FLaps);
+    if (!FFileInStep)
         FLaps.Clear();
     ShowLaps();
     return !FLaps.IsEmpty();
@@ -70,18 +90,36 @@ void TLapPanel::CopyToClipboard() const
         QGuiApplication::clipboard()->setText(FLaps.ToTabSeparatedText());
 }
 
+QTreeWidgetItem *TLapPanel::NewRow(int index, const TLap &lap)
+{
+    return new QTreeWidgetItem(
+        {QString::number(index + 1), SecondsToText(lap.Split), SecondsToText(lap.LapTime)});
+}
+
 void TLapPanel::ShowLaps()
 {
     lvLaps->clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(FLaps.Count());
-    for (int i = FLaps.Count() - 1; i >= 0; --i) {
-        const TLap &lap = FLaps.At(i);
-        items << new QTreeWidgetItem(
-            {QString::number(i + 1), SecondsToText(lap.Split), SecondsToText(lap.LapTime)});
-    }
+    for (int i = FLaps.Count() - 1; i >= 0; --i)
+        items << NewRow(i, FLaps.At(i));
     lvLaps->addTopLevelItems(items);
+    lbFull->setVisible(IsFull());
     emit LapsChanged();
+    ShowVisibility();
+}
+
+// The newest lap goes on top of the rows already shown.
+void TLapPanel::ShowNewestLap()
+{
+    const int newest = FLaps.Count() - 1;
+    lvLaps->insertTopLevelItem(0, NewRow(newest, FLaps.At(newest)));
+    emit LapsChanged();
+    ShowVisibility();
+}
+
+void TLapPanel::ShowVisibility()
+{
     const bool visible = !FLaps.IsEmpty();
     if (visible != isVisibleTo(parentWidget())) {
         setVisible(visible);
@@ -89,8 +127,15 @@ void TLapPanel::ShowLaps()
     }
 }
 
-void TLapPanel::Save()
+void TLapPanel::SaveNewestLap()
 {
-    if (FWritable && !FFileName.isEmpty())
+    if (!FWritable || FFileName.isEmpty())
+        return;
+    const bool inStep = FFileInStep;
+    FFileInStep = false; // until the write below is done
+    if (inStep)
+        LapFile::Append(FFileName, FLaps.At(FLaps.Count() - 1).Split);
+    else
         LapFile::Save(FFileName, FLaps);
+    FFileInStep = true;
 }

@@ -58,11 +58,58 @@ void TReadoutPane::SetBlinking(bool blinking)
         return;
     FBlinking = blinking;
     FInBlinkPhase = false;
-    if (FBlinking)
-        FBlinkTimer->start(BlinkNormalMs);
-    else
-        FBlinkTimer->stop();
+    FBlinkTimer->stop();
+    UpdateBlinkTimer();
     update();
+}
+
+bool TReadoutPane::BlinkTimerActive() const
+{
+    return FBlinkTimer->isActive();
+}
+
+bool TReadoutPane::CanBeSeen() const
+{
+    return isVisible() && !window()->isMinimized();
+}
+
+void TReadoutPane::UpdateBlinkTimer()
+{
+    // Blinking wakes the program twice a second: only for a pane that can
+    // be seen. Shown again, it starts over in its normal colour.
+    if (FBlinking && CanBeSeen()) {
+        if (!FBlinkTimer->isActive())
+            FBlinkTimer->start(FInBlinkPhase ? BlinkDimMs : BlinkNormalMs);
+    } else if (FBlinkTimer->isActive()) {
+        FBlinkTimer->stop();
+        FInBlinkPhase = false;
+    }
+}
+
+void TReadoutPane::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // Minimising leaves the pane "visible": the window's state says it.
+    if (FWatchedWindow != window()) {
+        if (FWatchedWindow)
+            FWatchedWindow->removeEventFilter(this);
+        FWatchedWindow = window();
+        FWatchedWindow->installEventFilter(this);
+    }
+    UpdateBlinkTimer();
+}
+
+void TReadoutPane::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    UpdateBlinkTimer();
+}
+
+bool TReadoutPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FWatchedWindow && event->type() == QEvent::WindowStateChange)
+        UpdateBlinkTimer();
+    return QFrame::eventFilter(watched, event);
 }
 
 QColor TReadoutPane::ShownTextColor() const

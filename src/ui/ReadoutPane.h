@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 class QTimer;
@@ -9,7 +10,8 @@ class QTimer;
 // A framed text pane that shows one line of text centred on its fill colour.
 // Told to blink, it shows the text in its normal colour for 1000 ms, then in
 // its blink colour for 400 ms, and so on; switching blinking off returns it
-// to the normal colour at once. It repaints only when what it shows changes.
+// to the normal colour at once. It repaints only when what it shows changes,
+// and blinks only while it can be seen (not hidden, not minimised).
 class TReadoutPane : public QFrame
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
     QColor ShownTextColor() const;
     // True while a blinking pane is in its blink-colour phase.
     bool InBlinkPhase() const { return FBlinking && FInBlinkPhase; }
+    // Whether the blink timer runs, which wakes the program.
+    bool BlinkTimerActive() const;
 
     QSize sizeHint() const override;
 
@@ -51,9 +55,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BlinkTimerFired();
+    bool CanBeSeen() const;
+    void UpdateBlinkTimer();
 
     QString FText;
     QColor FTextColor;
@@ -62,4 +71,5 @@ private:
     bool FBlinking = false;
     bool FInBlinkPhase = false;
     QTimer *FBlinkTimer;
+    QPointer<QWidget> FWatchedWindow;
 };

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -109,9 +110,7 @@ void TTimerSetForm::BuildControls()
     lbDurationError->setObjectName(QStringLiteral("lbDurationError"));
     lbDurationError->setWordWrap(true);
     lbDurationError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette errorPalette = lbDurationError->palette();
-    errorPalette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
-    lbDurationError->setPalette(errorPalette);
+    ShowDurationMessage(QString());
     // Room for the longest message, so that the fixed-size dialog does not
     // squeeze its controls when one appears.
     lbDurationError->setMinimumHeight(lbDurationError->fontMetrics().lineSpacing() * 4);
@@ -144,7 +143,7 @@ void TTimerSetForm::BuildControls()
         valueGrid->addWidget(label, spinRow, column);
         valueGrid->addWidget(spin, spinRow + 1, column);
         valueGrid->setColumnStretch(column, 1);
-        connect(spin, &QSpinBox::valueChanged, this, &TTimerSetForm::UpdateActions);
+        connect(spin, &QSpinBox::valueChanged, this, &TTimerSetForm::SpinValueChanged);
         *part.Spin = spin;
         ++column;
     }
@@ -239,7 +238,8 @@ void TTimerSetForm::BuildControls()
     setTabOrder(btSavePreset, btDeletePreset);
     setTabOrder(btDeletePreset, btOK);
     setTabOrder(btOK, btCancel);
-    spinDays->setFocus();
+    // Typing a duration is the quickest way in: the dialog opens on the field.
+    edDuration->setFocus();
 
     // 544 x 232 at 96 dpi, grown when the desktop's fonts need more room;
     // the size is fixed.
@@ -530,16 +530,54 @@ void TTimerSetForm::PresetTextEdited(const QString &text)
 
 void TTimerSetForm::DurationTextEdited(const QString &text)
 {
-    // Empty text is no error: the spin edits simply keep their values.
-    const TDateTime now =
-        FClock != nullptr ? FClock->Now() : DateTimeFromQDateTime(QDateTime::currentDateTime());
+    const QDateTime now = FClock != nullptr ? FClock->NowMoment() : QDateTime::currentDateTime();
     quint32 seconds = 0;
     TDurationError error = TDurationError::deNone;
     const bool accepted = TryParseDuration(text, now, seconds, &error);
-    if (accepted)
-        SetValueInSeconds(seconds);
-    const bool showError = !accepted && error != TDurationError::deEmpty;
-    lbDurationError->setText(showError ? DurationErrorMessage(error) : QString());
+    // Text that is no duration changes nothing: the spin edits go back to
+    // the value they had before typing began (which a part read on the way,
+    // as "25" of "25:99", must not replace), and OK waits for a duration.
+    FTypedTextInvalid = !accepted && error != TDurationError::deEmpty;
+    {
+        const QScopedValueRollback<bool> typing(FApplyingTypedValue, true);
+        if (accepted) {
+            SetValueInSeconds(seconds);
+        } else {
+            SetDays(FPartsBeforeTyping[0]);
+            SetHours(FPartsBeforeTyping[1]);
+            SetMinutes(FPartsBeforeTyping[2]);
+            SetSeconds(FPartsBeforeTyping[3]);
+        }
+    }
+    ShowDurationMessage(FTypedTextInvalid ? DurationErrorMessage(error) : QString());
+    UpdateActions();
+}
+
+void TTimerSetForm::SpinValueChanged()
+{
+    if (FApplyingTypedValue)
+        return;
+    // A value set by hand or from a preset replaces a typed one.
+    FPartsBeforeTyping = {GetDays(), GetHours(), GetMinutes(), GetSeconds()};
+    if (!edDuration->text().isEmpty()) {
+        edDuration->clear();
+        FTypedTextInvalid = false;
+        ShowDurationMessage(QString());
+    }
+    UpdateActions();
+}
+
+void TTimerSetForm::ShowDurationMessage(const QString &error)
+{
+    // The band under the field shows what can be typed, muted, until the
+    // text typed there is no duration; then it says why, in red.
+    const bool isError = !error.isEmpty();
+    lbDurationError->setText(isError ? error : DurationSyntaxHelp());
+    QPalette palette = lbDurationError->palette();
+    palette.setColor(QPalette::WindowText,
+                     isError ? QColor(0xB0, 0x00, 0x20) : palette.color(QPalette::PlaceholderText));
+    lbDurationError->setPalette(palette);
+    lbDurationError->setProperty("durationError", isError);
 }
 
 void TTimerSetForm::UpdateActions()
@@ -551,8 +589,9 @@ void TTimerSetForm::UpdateActions()
     aPresetLoad->setEnabled(FPresets.GetCount() > 0 && selected);
     aPresetSave->setEnabled(FSavingPresetsAllowed && !GetCurPresetName().isEmpty() && seconds > 0);
     aPresetDelete->setEnabled(FSavingPresetsAllowed && selected);
-    // Counting up may start from zero; counting down needs a value.
-    btOK->setEnabled(FMode != tmCountDown || seconds > 0);
+    // Counting up may start from zero; counting down needs a value. Typed
+    // text that is no duration starts nothing.
+    btOK->setEnabled(!FTypedTextInvalid && (FMode != tmCountDown || seconds > 0));
 }
 
 void TTimerSetForm::done(int result)

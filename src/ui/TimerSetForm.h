@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QDialog>
+#include <array>
 #include <exception>
 
 class IClock;
@@ -27,7 +28,9 @@ class TTimeValue;
 // A text field above the spin edits (edDuration) reads a typed duration
 // ("25", "1:30", "1h 5m", "until 14:30") as the user types and fills the
 // spin edits with it; text it cannot read shows why under the field
-// (lbDurationError) and leaves the spin edits as they are.
+// (lbDurationError, which otherwise lists what can be typed), puts the spin
+// edits back to their value from before the typing and disables OK. The
+// dialog opens with the focus on that field.
 //
 // Controls (object names): edDuration, lbDurationError, spinDays, spinHours, spinMinutes,
 // spinSeconds, cmPresets, btLoadPreset, btSavePreset, btDeletePreset, btOK, btCancel; actions
@@ -122,6 +125,8 @@ private:
     void MarkPresetsChanged();
     void PresetTextEdited(const QString &text);
     void DurationTextEdited(const QString &text);
+    void SpinValueChanged();
+    void ShowDurationMessage(const QString &error);
 
     QString FDefaultPresetFilename;
     QString FUserPresetFilename;
@@ -133,6 +138,11 @@ private:
     QCollator FCaptionCollator;
     std::exception_ptr FCloseError;
     const IClock *FClock = nullptr;
+
+    // The spin edits' parts before the duration field began to drive them.
+    std::array<quint32, 4> FPartsBeforeTyping = {};
+    bool FApplyingTypedValue = false;
+    bool FTypedTextInvalid = false;
 
     QLineEdit *edDuration = nullptr;
     QLabel *lbDurationError = nullptr;

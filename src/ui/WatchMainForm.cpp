@@ -14,6 +14,7 @@
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
+#include "ui/TickErrorReport.h"
 #include "ui/TickScheduler.h"
 #include "ui/TrayIconController.h"
 #include "ui/TrayImages.h"
@@ -44,6 +45,7 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
     CreateMenus();
     WireAlert();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
+    FTickErrors = new TTickErrorReport(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 ApplicationActivationChanged(state == Qt::ApplicationActive);
@@ -148,15 +150,24 @@ void TWatchMainForm::ShowError(const QString &message)
 
 // --- Tick -------------------------------------------------------------------
 
+// Errors of the tick are shown in a box that blocks nothing, once per count:
+// a modal box would hold the tick, and the count, until it is closed.
 void TWatchMainForm::MainTimerTick()
 {
-    RunGuarded([this] {
+    const auto report = [this](const QString &message) {
+        FTickErrors->Report(ProgramTitle(), message);
+    };
+    try {
         const quint32 now = FClock.TickCount();
         FStopWatch->TimerEvent();
         if (FBalloonShowing && now - FBalloonShowTime >= BalloonLifeMs)
             HideBalloon();
         PeriodicResumeSave(now);
-    });
+    } catch (const Exception &error) {
+        report(error.Message());
+    } catch (const std::exception &error) {
+        report(QString::fromLocal8Bit(error.what()));
+    }
 }
 
 // The engine's needs, the end of a balloon, and the first resume save of a
@@ -267,8 +278,12 @@ void TWatchMainForm::UpdateStateDisplay(const TStopWatch &watch)
 }
 
 // F9 always works the start button: only the action bound to it has the key.
+// The actions are brought up to date first: bound to a pause action not yet
+// enabled, the button would be disabled for a moment and lose the keyboard
+// focus.
 void TWatchMainForm::BindStartButton(QAction *action)
 {
+    UpdateActions();
     if (QAction *previous = btStart->Action())
         previous->setShortcut(QKeySequence());
     btStart->SetAction(action);

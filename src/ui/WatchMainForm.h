@@ -23,7 +23,9 @@ class TStopWatch;
 class TStopWatchConfig;
 class TStopWatchOptions;
 class TStopWatchSnapshot;
+class TTimeValue;
 class TThinProgressBar;
+class TTickErrorReport;
 class TTickScheduler;
 class TTrayIconController;
 class QAction;
@@ -130,6 +132,9 @@ public:
     void StopWatchStartFromLastValue();
     // Asks for a value with the set-value dialog, then starts from it.
     void StopWatchStartFromPresetValue();
+    // The set-value dialog of a start is open: the window waits for the
+    // user and starts nothing else meanwhile.
+    bool WaitingForStartValue() const { return FWaitingForStartValue; }
 
     // --- Laps of a count-up (WatchMainFormActions.cpp) -----------------------
 
@@ -308,6 +313,7 @@ private:
     void SaveResumeData();
     void EraseResumeFile();                            // on every stop
     bool AskInitialValue(TStopWatchSnapshot &working); // start step 4 in count-down
+    bool ExecuteStartValueDialog(TTimeValue &value, const QString &caption);
     void FormCloseQuery(TGatheredErrors &errors);
     void FormClose();
 
@@ -324,6 +330,7 @@ private:
 
     // Fields of the window
     bool FInApplicationStartup = false;
+    bool FWaitingForStartValue = false;
     bool FClosed = false; // the close steps have run (or are running)
     std::unique_ptr<TStopWatch> FStopWatch;
     bool FBalloonShowing = false;
@@ -349,6 +356,7 @@ private:
     TTickScheduler *MainTimer = nullptr;
     TTrayIconController *FTrayIcon = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
+    TTickErrorReport *FTickErrors = nullptr;
     TAlertController *FAlert = nullptr; // the alarm of an ended count-down
 
     // Actions

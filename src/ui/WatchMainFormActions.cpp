@@ -11,6 +11,7 @@
 #include "ui/StatusPane.h"
 #include "ui/TaskDialog.h"
 #include "ui/ThinProgressBar.h"
+#include "ui/TickErrorReport.h"
 #include "ui/TrayIconController.h"
 #include "ui/TrayImages.h"
 #include "ui/WatchMainForm.h"
@@ -262,9 +263,12 @@ void TWatchMainForm::ExecuteAction(QAction *action)
 
 void TWatchMainForm::StopWatchStart(const TStopWatchSnapshot *snapshot)
 {
-    if (!FStopWatch->CanStart())
+    // One count starts at a time: while the set-value dialog asks for its
+    // value, other starts (hot keys, the alarm's restart) do nothing.
+    if (!FStopWatch->CanStart() || WaitingForStartValue())
         return;
     FLastResumeDataSaveTick = 0; // the next running tick writes the resume file
+    FTickErrors->Reset();
 
     TStopWatchSnapshot working;
     if (snapshot) {

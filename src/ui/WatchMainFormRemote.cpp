@@ -60,11 +60,20 @@ void TWatchMainForm::UseGlobalHotkeys(std::unique_ptr<IGlobalHotkeys> hotkeys)
 // error (the engine refusing a count-down from zero, a start value past the
 // longest duration) goes back to the caller at once, and is then shown in
 // the standard error box without the caller waiting for it to be closed.
+// While the set-value dialog is open, every command but dismissing the
+// alarm is refused with ERemoteBusy.
 void TWatchMainForm::Command(quint32 command, quint32 argument)
 {
     if (!FStopWatch)
         return;        // the window is being taken down
     FAlert->Dismiss(); // every command does, rcDismissAlarm only that
+    // While the user sets the value to start from, nothing else changes the
+    // count or opens a second dialog; the caller hears why.
+    if (WaitingForStartValue() && command != rcDismissAlarm)
+        throw ERemoteBusy(tr("VaziVazor is waiting for the user to set the timer value; try "
+                             "again once the dialog is closed."));
+    if (command == rcLap && FLapPanel->IsFull())
+        throw EStopWatchError(TLapPanel::FullMessage()); // the caller hears why
     if (command == rcAdjust) {
         // A refusal (past the day limit) goes back to the caller.
         StopWatchAdjust(static_cast<qint32>(argument));

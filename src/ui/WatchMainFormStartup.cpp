@@ -13,6 +13,8 @@
 #include "ui/TimerSetForm.h"
 #include "ui/WatchMainForm.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const char *const ResumeQuestion = QT_TRANSLATE_NOOP(
@@ -133,7 +135,7 @@ void TWatchMainForm::StartCountOnLaunch()
         return;
     }
     TStopWatchSnapshot snapshot;
-    snapshot.SetValueInSeconds(ParseDuration(FConfig.LaunchCountText(), FClock.Now()));
+    snapshot.SetValueInSeconds(ParseDuration(FConfig.LaunchCountText(), FClock.NowMoment()));
     snapshot.SetMode(FConfig.LaunchCountMode());
     StopWatchStart(&snapshot);
 }
@@ -213,11 +215,20 @@ void TWatchMainForm::EraseResumeFile()
 // the dialog was cancelled or gave zero.
 bool TWatchMainForm::AskInitialValue(TStopWatchSnapshot &working)
 {
-    if (!ExecuteTimerSetForm(working, FOptions.GetTimerMode(), QString(),
-                             FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
-                             FConfig.CanWriteConfig(), this, &FClock))
+    if (!ExecuteStartValueDialog(working, QString()))
         return false;
     return working.GetValueInSeconds() > 0;
+}
+
+// The set-value dialog for a start. While it is open the window waits for
+// the user: a second start opens no second dialog, and no command changes
+// the count behind the user's back.
+bool TWatchMainForm::ExecuteStartValueDialog(TTimeValue &value, const QString &caption)
+{
+    const QScopedValueRollback<bool> waiting(FWaitingForStartValue, true);
+    return ExecuteTimerSetForm(value, FOptions.GetTimerMode(), caption,
+                               FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
+                               FConfig.CanWriteConfig(), this, &FClock);
 }
 
 void TWatchMainForm::StopWatchStartFrom(quint32 aSecondCount)
@@ -238,13 +249,11 @@ void TWatchMainForm::StopWatchStartFromLastValue()
 // confirmed zero reaches the engine, which refuses it with its error.
 void TWatchMainForm::StopWatchStartFromPresetValue()
 {
-    if (!GetCurStopWatch().CanStart())
+    if (!GetCurStopWatch().CanStart() || WaitingForStartValue())
         return;
     TTimeValue value;
     GetCurStopWatch().GetTimeValue(value);
-    if (ExecuteTimerSetForm(value, FOptions.GetTimerMode(), tr(SetInitialValueCaption),
-                            FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
-                            FConfig.CanWriteConfig(), this, &FClock))
+    if (ExecuteStartValueDialog(value, tr(SetInitialValueCaption)))
         StopWatchStartFrom(value.GetValueInSeconds());
 }
 

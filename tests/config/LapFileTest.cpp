@@ -65,4 +65,31 @@ TEST(LapFile, AFolderThatCannotBeWrittenRaises)
                  EInOutError);
 }
 
+// A lap adds one line, whatever the number of laps before it.
+TEST(LapFile, AppendAddsOneSplitAndAFailedWriteRaises)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(LapFile::FileName));
+    LapFile::Append(path, 12); // no file yet: it is made
+    TLapList laps;
+    laps.Record(12);
+    laps.Record(65);
+    LapFile::Save(path, laps);
+    LapFile::Append(path, 185);
+    EXPECT_EQ(ReadAll(path), QByteArray("12\r\n65\r\n185\r\n"));
+    TLapList read;
+    ASSERT_TRUE(LapFile::Load(path, read));
+    ASSERT_EQ(read.Count(), 3);
+    EXPECT_EQ(read.At(2).LapTime, 120u);
+
+    // A full disk (the kernel's device that always is) and a folder that
+    // cannot be made.
+    EXPECT_THROW(LapFile::Append(QStringLiteral("/dev/full"), 5), EInOutError);
+    QFile blocker(dir.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(LapFile::Append(dir.filePath(QStringLiteral("blocked/VaziVazor.laps")), 5),
+                 EInOutError);
+}
+
 } // namespace

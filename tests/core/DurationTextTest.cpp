@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <time.h>
@@ -228,6 +229,61 @@ TEST_F(DurationClockChange, SkippedHourIsRefusedAndCountedAcrossTheChange)
     // 01:00 to 04:00 on that night is two real hours.
     ASSERT_TRUE(TryParseDuration(u"until 4:00", night, seconds, &error));
     EXPECT_EQ(seconds, 2u * 3600u);
+}
+
+TEST_F(DurationClockChange, RepeatedHourIsMeasuredFromTheRightPass)
+{
+    // 29 October 2023: Berlin's clocks go back from 03:00 to 02:00, so 02:10
+    // comes twice: at 00:10 and at 01:10 UTC.
+    const QDateTime firstPass(QDate(2023, 10, 29), QTime(0, 10), Qt::UTC);
+    const QDateTime secondPass(QDate(2023, 10, 29), QTime(1, 10), Qt::UTC);
+    struct TRow
+    {
+        const char *Text;
+        QDateTime Now;
+        quint32 Seconds;
+    };
+    const TRow rows[] = {{"until 3:00", firstPass, 6600},  {"until 3:00", secondPass, 3000},
+                         {"until 2:30", firstPass, 1200},  {"until 2:30", secondPass, 1200},
+                         {"until 2:05", firstPass, 3300},  {"until 2:05", secondPass, 86100},
+                         {"until 1:00", secondPass, 82200}};
+    for (const TRow &row : rows) {
+        const QDateTime now = row.Now.toLocalTime();
+        ASSERT_EQ(now.time(), QTime(2, 10));
+        quint32 seconds = 0;
+        TDurationError error = TDurationError::deNone;
+        EXPECT_TRUE(TryParseDuration(QString::fromUtf8(row.Text), now, seconds, &error))
+            << row.Text;
+        EXPECT_EQ(seconds, row.Seconds) << row.Text << " from " << row.Now.toString().toStdString();
+    }
+}
+
+// The decimal separator of the user's language is taken beside the point.
+TEST(DurationText, DecimalSeparatorOfTheUsersLanguage)
+{
+    const QLocale before;
+    struct TRow
+    {
+        QLocale::Language Language;
+        const char *Text;
+        quint32 Seconds; // 0: refused
+    };
+    const TRow rows[] = {
+        {QLocale::German, "1,5", 90},    {QLocale::German, "1.5", 90},
+        {QLocale::German, "1,5h", 5400}, {QLocale::French, "2,25 m", 135},
+        {QLocale::English, "1,5", 0},    {QLocale::English, "1.5h", 5400},
+        {QLocale::German, "1,5,5", 0},   {QLocale::German, "1,", 0},
+    };
+    for (const TRow &row : rows) {
+        QLocale::setDefault(QLocale(row.Language));
+        quint32 seconds = 0;
+        const bool accepted = TryParseDuration(QString::fromUtf8(row.Text), Afternoon, seconds);
+        EXPECT_EQ(accepted, row.Seconds != 0) << row.Text;
+        if (accepted) {
+            EXPECT_EQ(seconds, row.Seconds) << row.Text;
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

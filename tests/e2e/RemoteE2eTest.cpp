@@ -737,7 +737,7 @@ TEST_F(RemoteE2eTest, TheWindowTakesATypedDurationMinutesAndLaps)
     const quint32 dialog =
         app.App->WaitForWindowTitled(QStringLiteral("^Set initial timer value$"));
     ASSERT_NE(dialog, 0u);
-    ASSERT_TRUE(app.App->SendKeys(dialog, {QStringLiteral("shift+Tab")})); // to the text field
+    // The dialog opens on its text field.
     ASSERT_TRUE(RunXdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
                             QStringLiteral("1m30s")}));
     ASSERT_TRUE(app.App->SendKeys(dialog, {QStringLiteral("Return")}));

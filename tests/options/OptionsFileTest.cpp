@@ -259,6 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(o.GetSuspendOnIdleTimeout(), 60u);
                      EXPECT_EQ(o.GetAutoTransparencyBlendValue(), 100);
                  }},
+        // 4294968 s would overflow the milliseconds and suspend at once.
+        LoadCase{"IdleTimeoutBeyondTheTickCountRefused", "SuspendOnIdleTimeout=4294968\n", nullptr,
+                 [](const TStopWatchOptions &o) { EXPECT_EQ(o.GetSuspendOnIdleTimeout(), 60u); }},
+        LoadCase{
+            "LongestIdleTimeoutKept", "SuspendOnIdleTimeout=4294967\n", nullptr,
+            [](const TStopWatchOptions &o) { EXPECT_EQ(o.GetSuspendOnIdleTimeout(), 4294967u); }},
         LoadCase{"CardinalFromNegativeText", "DefaultStartValueCountUp=-1\n", nullptr,
                  [](const TStopWatchOptions &o) {
                      EXPECT_EQ(o.GetDefaultStartValueCountUp(), 4294967295u);

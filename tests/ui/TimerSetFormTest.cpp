@@ -1,6 +1,7 @@
 #include "ui/TimerSetForm.h"
 
 #include "core/DateTime.h"
+#include "core/DurationText.h"
 #include "core/Exceptions.h"
 #include "core/TimeValue.h"
 #include "fakes/FakeClock.h"
@@ -175,11 +176,12 @@ TEST_F(TimerSetFormTest, OpensWithItsControlsCaptionAndSize)
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
 
     // Tab walks the controls in order.
-    const QStringList order = {QStringLiteral("spinDays"),     QStringLiteral("spinHours"),
-                               QStringLiteral("spinMinutes"),  QStringLiteral("spinSeconds"),
-                               QStringLiteral("cmPresets"),    QStringLiteral("btLoadPreset"),
-                               QStringLiteral("btSavePreset"), QStringLiteral("btDeletePreset"),
-                               QStringLiteral("btOK"),         QStringLiteral("btCancel")};
+    const QStringList order = {QStringLiteral("edDuration"),     QStringLiteral("spinDays"),
+                               QStringLiteral("spinHours"),      QStringLiteral("spinMinutes"),
+                               QStringLiteral("spinSeconds"),    QStringLiteral("cmPresets"),
+                               QStringLiteral("btLoadPreset"),   QStringLiteral("btSavePreset"),
+                               QStringLiteral("btDeletePreset"), QStringLiteral("btOK"),
+                               QStringLiteral("btCancel")};
     const auto focusOwner = [&order]() {
         for (QWidget *w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
             if (order.contains(w->objectName()))
@@ -583,8 +585,8 @@ TEST_F(TimerSetFormTest, NothingIsWrittenWhenSavingIsNotAllowed)
 }
 
 // Typing a duration fills the spin edits key by key; text that is no
-// duration says why under the field and leaves the spin edits and OK as
-// the spin edits' rule has them.
+// duration says why under the field, puts the spin edits back to their value
+// from before the typing (not to a part read on the way) and disables OK.
 TEST_F(TimerSetFormTest, TypedDurationFillsTheSpinEditsAsYouType)
 {
     FakeClock clock;
@@ -601,13 +603,21 @@ TEST_F(TimerSetFormTest, TypedDurationFillsTheSpinEditsAsYouType)
         bool Message;
     };
     const TRow rows[] = {
-        {"2", "0.00:02:00", false},           {"25", "0.00:25:00", false},
-        {"25:", "0.00:25:00", true},          {"25:9", "0.00:25:00", true},
-        {"25:99", "0.00:25:00", true},        {"1h 5m", "0.01:05:00", false},
-        {"1h 1h", "0.01:01:00", true}, // "1h 1" was read on the way
-        {"until 14:30", "0.00:30:00", false}, {"1.02:03:04", "1.02:03:04", false},
-        {"-5", "1.02:03:04", true},           {"", "1.02:03:04", false},
-        {"0", "0.00:00:00", false},           {"24853.23:59:59", "24853.23:59:59", false},
+        {"2", "0.00:02:00", false},
+        {"25", "0.00:25:00", false},
+        {"25:", "0.00:00:00", true},
+        {"25:9", "0.00:00:00", true},
+        {"25:99", "0.00:00:00", true}, // not the "25" read on the way
+        {"1h 5m", "0.01:05:00", false},
+        {"1h 1h", "0.00:00:00", true}, // not the "1h 1" read on the way
+        {"until 14:30", "0.00:30:00", false},
+        {"until 25:00", "0.00:00:00", true},
+        {"1.02:03:04", "1.02:03:04", false},
+        {"-5", "0.00:00:00", true},
+        {"", "0.00:00:00", false},
+        {"0", "0.00:00:00", false},
+        {"24853.23:59:59", "24853.23:59:59", false},
+        {"99999999999999", "0.00:00:00", true}, // not the 6,944 days of "9999999"
     };
     for (const TRow &row : rows) {
         SCOPED_TRACE(row.Typed);
@@ -618,11 +628,51 @@ TEST_F(TimerSetFormTest, TypedDurationFillsTheSpinEditsAsYouType)
         TTimeValue shown;
         shown.SetValues(form->GetDays(), form->GetHours(), form->GetMinutes(), form->GetSeconds());
         EXPECT_EQ(shown.GetValueAsText(), QString::fromUtf8(row.Spins));
-        EXPECT_EQ(!message->text().isEmpty(), row.Message) << message->text().toStdString();
+        EXPECT_EQ(message->property("durationError").toBool(), row.Message)
+            << message->text().toStdString();
         if (row.Message) {
+            EXPECT_NE(message->text(), DurationSyntaxHelp());
             EXPECT_TRUE(message->text().contains(QStringLiteral("until 14:30")));
+        } else {
+            EXPECT_EQ(message->text(), DurationSyntaxHelp()) << "the band shows what to type";
         }
-        EXPECT_EQ(ok->isEnabled(), form->GetValueInSeconds() > 0) << "count-down needs a value";
+        EXPECT_EQ(ok->isEnabled(), !row.Message && form->GetValueInSeconds() > 0);
+    }
+
+    // A value set by hand replaces the typed text and is what bad text
+    // falls back to.
+    form->SetValueInSeconds(300);
+    EXPECT_TRUE(field->text().isEmpty());
+    QTest::keyClicks(field, QStringLiteral("25:99"));
+    EXPECT_EQ(form->GetValueInSeconds(), 300u);
+    EXPECT_FALSE(ok->isEnabled());
+    form->SetMode(tmCountUp);
+    EXPECT_FALSE(ok->isEnabled()) << "bad text starts no count up either";
+}
+
+// The dialog opens on the field; Enter after text that is no duration
+// starts nothing and leaves the dialog open.
+TEST_F(TimerSetFormTest, BadTypedTextAndReturnStartNothing)
+{
+    for (const char *typed : {"25:99", "until 25:00", "1h 1h", "99999999999999"}) {
+        SCOPED_TRACE(typed);
+        TTimeValue value;
+        value.SetValueInSeconds(120);
+        bool stillOpen = false;
+        WhenFormShown([typed, &stillOpen](TTimerSetForm &form) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(focus->objectName(), QStringLiteral("edDuration"));
+            QTest::keyClicks(focus, QString::fromUtf8(typed));
+            QTest::keyClick(focus, Qt::Key_Return);
+            stillOpen = form.isVisible();
+            EXPECT_EQ(form.GetValueInSeconds(), 120u);
+            form.reject();
+        });
+        EXPECT_FALSE(
+            ExecuteTimerSetForm(value, tmCountDown, QString(), FUserFile, FDefaultFile, true));
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(value.GetValueInSeconds(), 120u);
     }
 }
 

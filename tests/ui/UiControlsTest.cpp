@@ -5,6 +5,7 @@
 #include "ui/ActionUpdater.h"
 #include "ui/DisplayCheck.h"
 #include "ui/ErrorBox.h"
+#include "ui/ReadoutFontDialog.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -111,8 +113,10 @@ TEST(ReadoutPaneTest, RepaintsOnlyWhenWhatItShowsChanges)
 TEST(ReadoutPaneTest, BlinksThousandMsNormalAndFourHundredMsDimmed)
 {
     TReadoutPane pane;
+    pane.resize(344, 64);
     pane.SetTextColor(Qt::blue);
     pane.SetBlinkColor(Qt::lightGray);
+    ShowAndSettle(pane);
     QTimer *timer = BlinkTimerOf(pane);
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive()) << "a pane that does not blink has no timer running";
@@ -134,6 +138,42 @@ TEST(ReadoutPaneTest, BlinksThousandMsNormalAndFourHundredMsDimmed)
     pane.SetBlinking(false);
     EXPECT_EQ(pane.ShownTextColor(), QColor(Qt::blue)) << "switching off returns to normal at once";
     EXPECT_FALSE(timer->isActive());
+
+    // What cannot be seen does not blink, and starts over in its normal
+    // colour once shown.
+    pane.SetBlinking(true);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.InBlinkPhase(), 3000);
+    pane.hide();
+    EXPECT_FALSE(timer->isActive()) << "a hidden pane wakes nobody";
+    EXPECT_EQ(pane.ShownTextColor(), QColor(Qt::blue));
+    pane.SetBlinking(false);
+    pane.SetBlinking(true);
+    EXPECT_FALSE(timer->isActive());
+    pane.show();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), TReadoutPane::BlinkNormalMs);
+}
+
+// The font dialog's sample is shown from its first letter, also when a
+// large font makes it wider than its box.
+TEST(ReadoutFontDialogTest, SampleShowsItsFirstLetter)
+{
+    TReadoutFontDialog dialog(QFont(QStringLiteral("DejaVu Sans"), 12), nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *sample = dialog.findChild<QLineEdit *>(QStringLiteral("FontSample"));
+    ASSERT_NE(sample, nullptr);
+    for (const int size : {72, 12, 96}) {
+        QFont font = dialog.currentFont();
+        font.setPointSize(size);
+        dialog.setCurrentFont(font);
+        QApplication::processEvents();
+        EXPECT_EQ(sample->cursorPosition(), 0) << size << " pt";
+        EXPECT_EQ(sample->cursorPositionAt(
+                      QPoint(sample->contentsRect().left() + 2, sample->height() / 2)),
+                  0)
+            << size << " pt: the first letter is scrolled out of the box";
+    }
 }
 
 TEST(ReadoutPaneTest, DoubleClickWithTheLeftButtonIsReported)

@@ -6,6 +6,7 @@
 #include "core/DurationText.h"
 #include "core/Exceptions.h"
 #include "fakes/FakeGlobalHotkeys.h"
+#include "platform/IRemoteTarget.h"
 #include "platform/KeyText.h"
 #include "platform/RemoteProtocol.h"
 #include "ui/LapPanel.h"
@@ -192,6 +193,52 @@ TEST_F(RemoteWiringTest, StartInCountDownAsksForTheValueAndACancelStartsNothing)
     EXPECT_EQ(caption, QStringLiteral("Set timer value"));
     EXPECT_EQ(Ask(rqState), rsIdle);
     EXPECT_TRUE(ErrorMessages.isEmpty());
+}
+
+// Starts sent without waiting, in count-down: one dialog opens, the others
+// hear that the program waits for the user, and nothing that arrives while
+// the dialog is open changes the value the user then confirms.
+TEST_F(RemoteWiringTest, StartsWhileTheValueDialogIsOpenAreRefusedAndChangeNothing)
+{
+    Cmd(rcSetDirection, rdDown);
+    QStringList refused;
+    const auto send = [this, &refused](quint32 command, quint32 argument) {
+        try {
+            Cmd(command, argument);
+        } catch (const ERemoteBusy &error) {
+            refused << error.Message();
+        }
+    };
+    // As the remote control runs each call: from the event loop.
+    for (int i = 0; i < 3; ++i)
+        QTimer::singleShot(0, Form.get(), [&send] { send(rcStart, 0); });
+    int dialogsOpen = 0;
+    bool waiting = false;
+    WhenModalShown<TTimerSetForm>([&](TTimerSetForm &dialog) {
+        QApplication::processEvents(); // the other starts arrive
+        for (QWidget *window : QApplication::topLevelWidgets())
+            dialogsOpen += qobject_cast<TTimerSetForm *>(window) && window->isVisible() ? 1 : 0;
+        waiting = Form->WaitingForStartValue();
+        send(rcStartFrom, 600);
+        send(rcSetDirection, rdUp);
+        send(rcAdjust, 60);
+        dialog.SetValueInSeconds(120);
+        dialog.accept();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Ask(rqState) != rsIdle; }));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogsOpen, 1);
+    EXPECT_TRUE(waiting);
+    EXPECT_FALSE(Form->WaitingForStartValue());
+    ASSERT_EQ(refused.size(), 5) << refused.join(u'\n').toStdString();
+    EXPECT_TRUE(refused.front().contains(QStringLiteral("waiting for the user")));
+    EXPECT_EQ(Ask(rqState), rsRunning);
+    EXPECT_EQ(Ask(rqDirection), rdDown);
+    EXPECT_EQ(Ask(rqValue), 120u) << "the value the user confirmed";
+    EXPECT_TRUE(ErrorMessages.isEmpty());
+
+    Cmd(rcPause); // commands work again once the dialog is closed
+    EXPECT_EQ(Ask(rqState), rsPaused);
 }
 
 struct TDirectionCase

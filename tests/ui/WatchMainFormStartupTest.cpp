@@ -7,16 +7,19 @@
 #include "core/Exceptions.h"
 #include "core/StopWatchSnapshot.h"
 #include "options/IniFile.h"
+#include "platform/RemoteProtocol.h"
 #include "ui/LapPanel.h"
 #include "ui/TimerSetForm.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -365,6 +368,48 @@ TEST_F(StartupTest, LapsAreKeptBesideTheResumeFile)
     Form->StopWatchStart(nullptr);
     EXPECT_TRUE(laps.IsEmpty());
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+}
+
+// Laps cost the same whatever their number: each adds one row on top and
+// one line to the file. A full list says so, in the window and to a remote
+// caller, and records nothing more.
+TEST_F(StartupTest, LapsGrowByOneRowAndLineAndAFullListSaysSo)
+{
+    const QString lapFile =
+        QFileInfo(ResumeFile()).absolutePath() + QStringLiteral("/VaziVazor.laps");
+    Start();
+    Form->StopWatchStart(nullptr);
+    ASSERT_EQ(Watch().GetState(), wsRunning);
+    TLapPanel &panel = Form->LapPanel();
+    auto *list = panel.findChild<QTreeWidget *>(QStringLiteral("lvLaps"));
+    auto *full = panel.findChild<QLabel *>(QStringLiteral("lbLapsFull"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(full, nullptr);
+    QByteArray expected;
+    for (quint32 split = 1; split <= quint32(TLapList::MaxLaps); ++split) {
+        ASSERT_TRUE(panel.Record(split));
+        expected += QByteArray::number(split) + "\r\n";
+    }
+    EXPECT_EQ(list->topLevelItemCount(), TLapList::MaxLaps);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QString::number(TLapList::MaxLaps));
+    EXPECT_EQ(list->topLevelItem(TLapList::MaxLaps - 1)->text(0), QStringLiteral("1"));
+    EXPECT_FALSE(full->isVisibleTo(&panel));
+    QFile file(lapFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), expected);
+    file.close();
+
+    Form->StopWatchLap(); // one lap too many
+    EXPECT_EQ(panel.Laps().Count(), TLapList::MaxLaps);
+    EXPECT_TRUE(full->isVisibleTo(&panel)) << "the window says that the list is full";
+    EXPECT_TRUE(full->text().contains(QString::number(TLapList::MaxLaps)));
+    EXPECT_THROW(Form->Command(RemoteProtocol::rcLap, 0), EStopWatchError);
+    EXPECT_EQ(list->topLevelItemCount(), TLapList::MaxLaps);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
+
+    Form->StopWatchStop(false);
+    Form->StopWatchStart(nullptr); // a new count: room again
+    EXPECT_FALSE(full->isVisibleTo(&panel));
 }
 
 // --- Starting from a value ----------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -97,6 +98,26 @@ TEST_F(MainFormTest, F9StartsPausesAndResumesAndShiftF9Stops)
     Press(Qt::Key_F9);
     EXPECT_EQ(State(), wsRunning) << "F9 starts again after a stop";
     EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:00"));
+}
+
+// A keyboard user on the start button stays there: Space starts, pauses and
+// resumes, and the focus never moves on to "Options".
+TEST_F(MainFormTest, SpaceOnTheStartButtonKeepsTheFocusThere)
+{
+    TActionButton *button = StartButton();
+    button->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([button] { return button->hasFocus(); }));
+    const TWatchState expected[] = {wsRunning, wsPaused, wsRunning};
+    for (const TWatchState state : expected) {
+        Idle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Idle();
+        EXPECT_EQ(State(), state);
+        EXPECT_EQ(QApplication::focusWidget(), button)
+            << "focus went to " << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_TRUE(button->isEnabled());
+    }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu was opened";
 }
 
 TEST_F(MainFormTest, StopQuestionDecidesAndItsBoxCountsOnlyOnYes)
@@ -367,6 +388,32 @@ TEST_F(MainFormTest, PausedReadoutBlinksOrDims)
     EXPECT_EQ(Main()->TextColor(), Form->palette().color(QPalette::Midlight));
 }
 
+// A paused count blinks only where it can be seen: hidden in the tray or
+// minimised, the readout sets no timer that would wake the program.
+TEST_F(MainFormTest, PausedReadoutBlinksOnlyWhileItCanBeSeen)
+{
+    ASSERT_TRUE(Options.GetBlinkWhenPaused());
+    Press(Qt::Key_F9);
+    Press(Qt::Key_F9);
+    ASSERT_EQ(State(), wsPaused);
+    EXPECT_TRUE(Main()->BlinkTimerActive());
+
+    Press(Qt::Key_Escape, Qt::ShiftModifier); // minimise (into the tray where there is one)
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isMinimized() || !Form->isVisible(); }));
+    EXPECT_TRUE(Main()->Blinking()) << "still paused, and blinking once shown";
+    EXPECT_FALSE(Main()->BlinkTimerActive());
+    EXPECT_FALSE(Main()->InBlinkPhase());
+
+    Action("aRestore")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isVisible() && !Form->isMinimized(); }));
+    EXPECT_TRUE(Main()->BlinkTimerActive());
+
+    Form->hide();
+    EXPECT_FALSE(Main()->BlinkTimerActive());
+    Form->show();
+    EXPECT_TRUE(Main()->BlinkTimerActive());
+}
+
 TEST_F(MainFormTest, BalloonIsRemovedThreeSecondsAfterItAppeared)
 {
     Press(Qt::Key_F9);
@@ -430,6 +477,32 @@ TEST_F(MainFormTest, ErrorEscapingATickIsShownAndTheNextTickRuns)
     RunActiveFor(1000);
     EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:01"));
     EXPECT_EQ(ErrorMessages.size(), 1);
+}
+
+// An error met in the tick blocks nothing: the count goes on, second by
+// second, while its box is open, and the box is shown once.
+TEST_F(MainFormTest, TickErrorBoxLeavesTheCountRunning)
+{
+    QPointer<QMessageBox> shown;
+    TErrorBox::SetTestHook([this, &shown](QMessageBox &box) {
+        ErrorMessages << box.text();
+        shown = &box;
+        // A modal box would hold the test here: close it after a while.
+        QTimer::singleShot(3000, &box, &QMessageBox::accept);
+    });
+    TStopWatchSnapshot atTheLimit;
+    atTheLimit.SetValueInSeconds(MaxStopWatchSeconds);
+    Form->StopWatchStart(&atTheLimit);
+    RunActiveFor(1000);
+    ASSERT_EQ(ErrorMessages.size(), 1);
+    ASSERT_FALSE(shown.isNull()) << "the box was modal and held the tick";
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    RunActiveFor(20000);
+    EXPECT_EQ(Main()->Text(), QStringLiteral("0.00:00:20")) << "20 s counted, not 1";
+    EXPECT_EQ(ErrorMessages.size(), 1);
+    shown->accept();
 }
 
 TEST_F(MainFormTest, ContextMenusOfReadoutsAndModePane)
