@@ -19,34 +19,40 @@
 Mirrowen VaziVazor, a stopwatch and countdown timer.
 Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
   -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved when the program last ended
-  -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
   -nrc, -noreadconfig  do not read the options file
   -nwc, -nowriteconfig write no configuration files and create no folders
   -dev                 developer mode: configuration beside the program
-  -log                 switch logging on
-  -diag                switch diagnostic logging on
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
   --version            print the version and exit
   --help               print this help and exit
 </source>
         <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
         <translation>Aufruf: vazivazor [Optionen]
 Mirrowen VaziVazor, eine Stoppuhr und ein Countdown-Timer.
-Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunkt, etwa -id:Küche.
+Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunkt,
+etwa -id:Küche.
   -start               sofort nach dem Programmstart zu zählen beginnen
-  -noresume            die beim letzten Beenden gespeicherte Zählung nicht fortsetzen
-  -countdown:DAUER     sofort von DAUER abwärts zählen (25, 1:30, 1h5m, &quot;bis 14:30&quot;)
+  -noresume            die beim letzten Beenden gespeicherte Zählung nicht
+                       fortsetzen
+  -countdown:DAUER     sofort von DAUER abwärts zählen
+                       (25, 1:30, 1h5m, &quot;bis 14:30&quot;)
   -countup:DAUER       sofort von DAUER aufwärts zählen
   -id:NAME             NAME statt „Mirrowen VaziVazor“ im Titel zeigen
   -portable            die Konfiguration in config/ neben dem Programm halten
   -nrc, -noreadconfig  die Optionsdatei nicht lesen
-  -nwc, -nowriteconfig keine Konfigurationsdateien schreiben, keine Ordner anlegen
+  -nwc, -nowriteconfig keine Konfigurationsdateien schreiben und keine Ordner
+                       anlegen
   -dev                 Entwicklermodus: Konfiguration neben dem Programm
-  -log                 Protokoll einschalten
-  -diag                Diagnoseprotokoll einschalten
+  -log                 auf stderr melden, welche Desktop-Backends gewählt wurden
+                       und warum
+  -diag                wie -log
   --version            die Version ausgeben und beenden
   --help               diese Hilfe ausgeben und beenden
 </translation>
@@ -88,7 +94,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 std, 1.5 std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
+        <translation>Als Dauer gelten Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 std, 1.5 std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
@@ -180,7 +186,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
+        <translation>Durch&amp;suchen...</translation>
     </message>
     <message>
         <source>&amp;Repeat the sound until dismissed (5 minutes at most)</source>
@@ -192,7 +198,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>Play the sound with the &amp;warning</source>
-        <translation>Ton auch bei der &amp;Warnung abspielen</translation>
+        <translation>Ton auch bei der Warnung a&amp;bspielen</translation>
     </message>
     <message>
         <source>Sound &amp;file:</source>
@@ -209,6 +215,18 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
         <translation>Töne (*.oga *.ogg *.wav);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Tondatei auswählen</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Tondatei</translation>
+    </message>
+    <message>
+        <source>Clear the sound file</source>
+        <translation>Tondatei leeren</translation>
     </message>
 </context>
 <context>
@@ -271,7 +289,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>Alarm &amp;Settings...</source>
-        <translation>Alarm-&amp;Einstellungen...</translation>
+        <translation>&amp;Alarm-Einstellungen...</translation>
     </message>
 </context>
 <context>
@@ -311,10 +329,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>Die Stoppuhr kann im Modus %1 nicht starten, weil der Startwert null Sekunden beträgt. (Von null kann nicht abwärts gezählt werden.)</translation>
     </message>
     <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>%1 Sekunden können nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
-    </message>
-    <message>
         <source>Idle</source>
         <translation>Bereit</translation>
     </message>
@@ -338,6 +352,10 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Down</source>
         <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>Cannot add %1: the count would pass %2.</source>
+        <translation>%1 kann nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
     </message>
 </context>
 <context>
@@ -369,9 +387,12 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <source>Cannot set seconds value to %1</source>
         <translation>Die Sekunden können nicht auf %1 gesetzt werden</translation>
     </message>
-    <message>
-        <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation>Die Stoppuhr kann nicht über %1 Tage hinaus zählen und wird zurückgesetzt.</translation>
+    <message numerus="yes">
+        <source>Stopwatch cannot count beyond %n days and will be reset.</source>
+        <translation>
+            <numerusform>Die Stoppuhr kann nicht über %n Tag hinaus zählen und wird zurückgesetzt.</numerusform>
+            <numerusform>Die Stoppuhr kann nicht über %n Tage hinaus zählen und wird zurückgesetzt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -445,11 +466,11 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation>&amp;Abwärts zählen</translation>
+        <translation>A&amp;bwärts zählen</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation>&amp;Aufwärts zählen</translation>
+        <translation>Au&amp;fwärts zählen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -457,7 +478,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>This preset name cannot be used</source>
-        <translation>Dieser Vorlagenname geht nicht</translation>
+        <translation>Dieser Vorlagenname ist nicht zulässig</translation>
     </message>
     <message>
         <source>A preset name cannot contain a &lt;b&gt;;&lt;/b&gt; (semicolon) or a line break. Please enter another name.</source>
@@ -466,21 +487,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
 </context>
 <context>
     <name>TWatchMainForm</name>
-    <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> übrig</translation>
-    </message>
     <message>
         <source>VaziVazor state: %1</source>
         <translation>VaziVazor-Zustand: %1</translation>
@@ -503,22 +509,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>S&amp;topp</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Runde</translation>
-    </message>
-    <message>
         <source>&amp;Copy Laps</source>
         <translation>Runden &amp;kopieren</translation>
     </message>
@@ -531,12 +521,8 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>&amp;-1 min</translation>
     </message>
     <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Mit &amp;letztem Wert starten</translation>
-    </message>
-    <message>
         <source>Set Initial &amp;Value and Start...</source>
-        <translation>Start&amp;wert setzen und starten...</translation>
+        <translation>Startwert set&amp;zen und starten...</translation>
     </message>
     <message>
         <source>Count &amp;Up</source>
@@ -556,15 +542,11 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>R&amp;estore</source>
-        <translation>&amp;Wiederherstellen</translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
@@ -572,11 +554,11 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>Show Time in &amp;Window Title</source>
-        <translation>Zeit in der &amp;Titelleiste</translation>
+        <translation>&amp;Zeit in der Titelleiste</translation>
     </message>
     <message>
         <source>&amp;Transparent when Deactivated</source>
-        <translation>Tr&amp;ansparent, wenn inaktiv</translation>
+        <translation>Transparent, wenn &amp;inaktiv</translation>
     </message>
     <message>
         <source>&amp;Blink Time Display</source>
@@ -629,19 +611,15 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation>&amp;Start: ab</translation>
+        <translation>&amp;Start ↓</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation>&amp;Start: auf</translation>
+        <translation>&amp;Start ↑</translation>
     </message>
     <message>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>Künftig &amp;nicht mehr fragen</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
@@ -703,7 +681,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>State:  </source>
         <extracomment>Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.</extracomment>
-        <translation>Status:  </translation>
+        <translation>Zustand:  </translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -725,12 +703,72 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <source>Set initial timer value</source>
         <translation>Startwert setzen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <extracomment>Total minutes left while counting down (&quot;12 min left&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min übrig</numerusform>
+            <numerusform>%n min übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <extracomment>Total seconds left while counting down (&quot;754 s left&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s übrig</numerusform>
+            <numerusform>%n s übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Lap</source>
+        <translation>&amp;Runde</translation>
+    </message>
+    <message>
+        <source>Start &amp;from Last Value</source>
+        <translation>Mit &amp;letztem Wert starten</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Do not ask again in the future</source>
+        <translation>&amp;Künftig nicht mehr fragen</translation>
+    </message>
 </context>
 <context>
     <name>vazivazorctl</name>
     <message>
         <source>%1 needs a duration: seconds, or a duration such as 1h 5m</source>
-        <translation>%1 braucht eine Dauer: Sekunden oder eine Dauer wie 1 Std 5 min</translation>
+        <translation>%1 erwartet eine Dauer: Sekunden oder eine Dauer wie 1 Std 5 min</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of seconds from 0 to 4294967295</source>
@@ -738,19 +776,19 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>%1 takes at most 2147483647 seconds</source>
-        <translation>%1 nimmt höchstens 2147483647 Sekunden</translation>
+        <translation>%1 erlaubt höchstens 2147483647 Sekunden</translation>
     </message>
     <message>
         <source>direction takes &quot;up&quot; or &quot;down&quot;</source>
-        <translation>direction nimmt „up“ oder „down“</translation>
+        <translation>direction erwartet „up“ oder „down“</translation>
     </message>
     <message>
         <source>%1 takes no value, but &quot;%2&quot; was given</source>
-        <translation>%1 nimmt keinen Wert, aber „%2“ wurde angegeben</translation>
+        <translation>%1 erwartet keinen Wert, angegeben wurde aber „%2“</translation>
     </message>
     <message>
         <source>--id needs the instance&apos;s id</source>
-        <translation>--id braucht die Kennung der Instanz</translation>
+        <translation>--id erwartet die Kennung der Instanz</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
@@ -853,16 +891,21 @@ Befehle:
   toggle              starten, pausieren oder fortsetzen, je nach Zustand
   start-from DAUER    mit einem Wert in der gewählten Richtung starten
   add DAUER           Zeit zur laufenden oder pausierten Zählung hinzufügen
-  sub DAUER           Zeit davon abziehen (ein Countdown, der null erreicht, endet)
+  sub DAUER           Zeit davon abziehen (ein Countdown endet bei null)
   lap                 eine Runde der laufenden Aufwärtszählung festhalten
-  direction up|down   die Richtung der nächsten Zählung wählen (nur im Ruhezustand)
+  direction up|down   die Richtung der nächsten Zählung wählen (nur im
+                      Ruhezustand)
   dismiss             den Alarm eines abgelaufenen Countdowns ausschalten
   exit                das Programm schließen
   state               den Zustand ausgeben: idle, running, paused oder suspended
-  value               den Wert in Sekunden ausgeben (beim Countdown die Restzeit)
+  value               den Wert in Sekunden ausgeben (beim Countdown die
+                      Restzeit)
   direction           die Richtung ausgeben: up oder down
   alarm               ausgeben, ob der Alarm läutet: ringing oder silent
   list                die laufenden Instanzen ausgeben: PID, Zustand und Kennung
+  watch               „ZUSTAND T.HH:MM:SS“ sofort und bei jeder Änderung
+                      ausgeben (jede Sekunde, solange gezählt wird), bis zum
+                      Abbruch
 
 Optionen:
   --id KENNUNG        die Instanz wählen, deren Kennung (das letzte Wort ihres
@@ -872,7 +915,7 @@ Optionen:
   --version           die Version zeigen
 
 DAUER ist eine Sekundenzahl (90) oder eine Dauer, wie das Timer-Fenster sie
-nimmt: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (t.hh:mm:ss),
+annimmt: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (t.hh:mm:ss),
 1 Std 5 min, 90s, 1.5h oder &quot;bis 14:30&quot; / &quot;um 7&quot; (die Zeit bis dahin).
 Anders als im Fenster ist eine bloße Zahl Sekunden, damit Skripte weiter
 funktionieren.

@@ -19,16 +19,17 @@
 Mirrowen VaziVazor, a stopwatch and countdown timer.
 Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
   -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved when the program last ended
-  -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
   -nrc, -noreadconfig  do not read the options file
   -nwc, -nowriteconfig write no configuration files and create no folders
   -dev                 developer mode: configuration beside the program
-  -log                 switch logging on
-  -diag                switch diagnostic logging on
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
   --version            print the version and exit
   --help               print this help and exit
 </source>
@@ -40,18 +41,19 @@ comme dans -id:Cuisine.
   -start               commencer à compter dès que le programme a démarré
   -noresume            ne pas reprendre le compte enregistré à la dernière
                        fermeture du programme
-  -countdown:DURATION  décompter aussitôt à partir de DURATION
+  -countdown:DURÉE     décompter aussitôt à partir de DURÉE
                        (25, 1:30, 1h5m, &quot;à 14:30&quot;)
-  -countup:DURATION    compter aussitôt à partir de DURATION
-  -id:NAME             afficher NAME dans le titre à la place de
+  -countup:DURÉE       compter aussitôt à partir de DURÉE
+  -id:NOM              afficher NOM dans le titre à la place de
                        « Mirrowen VaziVazor »
   -portable            garder la configuration dans config/ à côté du programme
   -nrc, -noreadconfig  ne pas lire le fichier d&apos;options
   -nwc, -nowriteconfig n&apos;écrire aucun fichier de configuration et ne créer
                        aucun dossier
   -dev                 mode développeur : configuration à côté du programme
-  -log                 activer la journalisation
-  -diag                activer la journalisation de diagnostic
+  -log                 indiquer sur stderr quels services du bureau ont été
+                       choisis, et pourquoi
+  -diag                comme -log
   --version            afficher la version et quitter
   --help               afficher cette aide et quitter
 </translation>
@@ -215,6 +217,18 @@ comme dans -id:Cuisine.
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
         <translation>Sons (*.oga *.ogg *.wav);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Choisir un fichier son</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Clear the sound file</source>
+        <translation>Effacer le fichier son</translation>
+    </message>
 </context>
 <context>
     <name>TAlertController</name>
@@ -316,10 +330,6 @@ comme dans -id:Cuisine.
         <translation>Le chronomètre ne peut pas démarrer en mode %1, car la valeur initiale est de zéro seconde. (Impossible de décompter à partir de zéro.)</translation>
     </message>
     <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>Impossible d&apos;ajouter %1 secondes&#xa0;: le compte dépasserait %2.</translation>
-    </message>
-    <message>
         <source>Idle</source>
         <translation>Inactif</translation>
     </message>
@@ -338,11 +348,15 @@ comme dans -id:Cuisine.
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation>Chrono</translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Rebours</translation>
+        <translation>À rebours</translation>
+    </message>
+    <message>
+        <source>Cannot add %1: the count would pass %2.</source>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le compte dépasserait %2.</translation>
     </message>
 </context>
 <context>
@@ -374,16 +388,19 @@ comme dans -id:Cuisine.
         <source>Cannot set seconds value to %1</source>
         <translation>Impossible de régler les secondes à %1</translation>
     </message>
-    <message>
-        <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation>Le chronomètre ne peut pas compter au-delà de %1 jours et va être remis à zéro.</translation>
+    <message numerus="yes">
+        <source>Stopwatch cannot count beyond %n days and will be reset.</source>
+        <translation>
+            <numerusform>Le chronomètre ne peut pas compter au-delà de %n jour et va être remis à zéro.</numerusform>
+            <numerusform>Le chronomètre ne peut pas compter au-delà de %n jours et va être remis à zéro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TTimerSetForm</name>
     <message>
         <source>Set timer value</source>
-        <translation>Régler le minuteur</translation>
+        <translation>Régler la valeur du minuteur</translation>
     </message>
     <message>
         <source> set initial timer value </source>
@@ -450,11 +467,11 @@ comme dans -id:Cuisine.
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation>Déc&amp;ompter</translation>
+        <translation>Compte à re&amp;bours</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation>&amp;Compter</translation>
+        <translation>Compte c&amp;roissant</translation>
     </message>
     <message>
         <source>Close</source>
@@ -471,21 +488,6 @@ comme dans -id:Cuisine.
 </context>
 <context>
     <name>TWatchMainForm</name>
-    <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> restantes</translation>
-    </message>
     <message>
         <source>VaziVazor state: %1</source>
         <translation>État de VaziVazor&#xa0;: %1</translation>
@@ -508,22 +510,6 @@ comme dans -id:Cuisine.
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Reprendre</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>&amp;Arrêter</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Tour</translation>
-    </message>
-    <message>
         <source>&amp;Copy Laps</source>
         <translation>C&amp;opier les tours</translation>
     </message>
@@ -534,10 +520,6 @@ comme dans -id:Cuisine.
     <message>
         <source>&amp;-1 min</source>
         <translation>&amp;-1 min</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Démarrer depuis la dernière va&amp;leur</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
@@ -566,10 +548,6 @@ comme dans -id:Cuisine.
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
@@ -643,10 +621,6 @@ comme dans -id:Cuisine.
     <message>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;Ne plus demander</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
@@ -729,6 +703,66 @@ comme dans -id:Cuisine.
     <message>
         <source>Set initial timer value</source>
         <translation>Régler la valeur initiale du minuteur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <extracomment>Total minutes left while counting down (&quot;12 min left&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min restante</numerusform>
+            <numerusform>%n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <extracomment>Total seconds left while counting down (&quot;754 s left&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s restante</numerusform>
+            <numerusform>%n s restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Lap</source>
+        <translation>&amp;Tour</translation>
+    </message>
+    <message>
+        <source>Start &amp;from Last Value</source>
+        <translation>Démarrer depuis la dernière va&amp;leur</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>&amp;Do not ask again in the future</source>
+        <translation>Ne plus &amp;demander</translation>
     </message>
 </context>
 <context>
@@ -847,7 +881,7 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation>Utilisation : vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
+        <translation>Utilisation : vazivazorctl [--id ID] [--no-wait] COMMANDE [VALEUR]
 Pilote un minuteur Mirrowen VaziVazor en cours d&apos;exécution.
 
 Commandes :
@@ -857,9 +891,9 @@ Commandes :
   resume              reprendre le minuteur en pause
   stop                arrêter le minuteur sans demander
   toggle              démarrer, mettre en pause ou reprendre, selon l&apos;état
-  start-from DURATION démarrer à partir d&apos;une valeur dans le sens choisi
-  add DURATION        ajouter du temps au compte en cours ou en pause
-  sub DURATION        lui retirer du temps (un compte à rebours ramené à zéro
+  start-from DURÉE    démarrer à partir d&apos;une valeur dans le sens choisi
+  add DURÉE           ajouter du temps au compte en cours ou en pause
+  sub DURÉE           lui retirer du temps (un compte à rebours ramené à zéro
                       se termine)
   lap                 enregistrer un tour du compte croissant en cours
   direction up|down   choisir le sens du prochain compte (à l&apos;arrêt seulement)
@@ -871,7 +905,7 @@ Commandes :
   direction           afficher le sens : up ou down
   alarm               afficher si l&apos;alarme sonne : ringing ou silent
   list                afficher les instances en cours : PID, état et id
-  watch               afficher « STATE D.HH:MM:SS » aussitôt puis à chaque
+  watch               afficher « ÉTAT J.HH:MM:SS » aussitôt puis à chaque
                       changement (chaque seconde pendant un compte) jusqu&apos;à
                       interruption
 
@@ -883,9 +917,9 @@ Options :
   -h, --help          afficher cette aide
   --version           afficher la version
 
-DURATION est un nombre de secondes (90) ou une durée comme la fenêtre du
+DURÉE est un nombre de secondes (90) ou une durée comme la fenêtre du
 minuteur l&apos;accepte : 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04
-(j.hh:mm:ss), 1h 5m, 90s, 1.5h, ou &quot;until 14:30&quot; / &quot;at 2:30 pm&quot; (le temps
+(j.hh:mm:ss), 1h 5m, 90s, 1.5h, ou &quot;à 14:30&quot; / &quot;à 2:30 pm&quot; (le temps
 restant jusque-là). Contrairement à la fenêtre, un nombre seul compte en
 secondes, pour que les scripts continuent de fonctionner.
 

@@ -19,16 +19,17 @@
 Mirrowen VaziVazor, a stopwatch and countdown timer.
 Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
   -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved when the program last ended
-  -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
   -nrc, -noreadconfig  do not read the options file
   -nwc, -nowriteconfig write no configuration files and create no folders
   -dev                 developer mode: configuration beside the program
-  -log                 switch logging on
-  -diag                switch diagnostic logging on
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
   --version            print the version and exit
   --help               print this help and exit
 </source>
@@ -38,16 +39,17 @@ Mirrowen VaziVazor, um cronômetro e temporizador regressivo.
 As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois-pontos: -id:Cozinha.
   -start               começa a contar assim que o programa inicia
   -noresume            não continua a contagem salva no último fechamento
-  -countdown:DURATION  inicia de imediato a contagem regressiva de DURATION
+  -countdown:DURAÇÃO   inicia de imediato a contagem regressiva de DURAÇÃO
                        (25, 1:30, 1h5m, &quot;até 14:30&quot;)
-  -countup:DURATION    inicia de imediato a contagem progressiva de DURATION
-  -id:NAME             mostra NAME no título no lugar de &quot;Mirrowen VaziVazor&quot;
+  -countup:DURAÇÃO     inicia de imediato a contagem progressiva de DURAÇÃO
+  -id:NOME             mostra NOME no título no lugar de &quot;Mirrowen VaziVazor&quot;
   -portable            guarda a configuração em config/ ao lado do programa
   -nrc, -noreadconfig  não lê o arquivo de opções
   -nwc, -nowriteconfig não grava arquivos de configuração nem cria pastas
   -dev                 modo de desenvolvedor: configuração ao lado do programa
-  -log                 ativa o registro (log)
-  -diag                ativa o registro de diagnóstico
+  -log                 informa no stderr quais serviços da área de trabalho
+                       foram escolhidos e por quê
+  -diag                o mesmo que -log
   --version            mostra a versão e sai
   --help               mostra esta ajuda e sai
 </translation>
@@ -211,6 +213,18 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
         <translation>Sons (*.oga *.ogg *.wav);;Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Escolher um arquivo de som</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Arquivo de som</translation>
+    </message>
+    <message>
+        <source>Clear the sound file</source>
+        <translation>Limpar o arquivo de som</translation>
+    </message>
 </context>
 <context>
     <name>TAlertController</name>
@@ -309,11 +323,7 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <name>TStopWatch</name>
     <message>
         <source>Stopwatch cannot start in %1 mode, because initial time value is zero seconds. (Cannot count down from zero.)</source>
-        <translation>O cronômetro não pode iniciar no modo %1, porque o valor inicial é zero segundo. (Não é possível fazer contagem regressiva a partir de zero.)</translation>
-    </message>
-    <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>Não é possível adicionar %1 segundos: a contagem passaria de %2.</translation>
+        <translation>O cronômetro não pode iniciar no modo %1, porque o valor inicial é zero. (Não é possível fazer contagem regressiva a partir de zero.)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -339,6 +349,10 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Down</source>
         <translation>Regressivo</translation>
+    </message>
+    <message>
+        <source>Cannot add %1: the count would pass %2.</source>
+        <translation>Não é possível adicionar %1: a contagem passaria de %2.</translation>
     </message>
 </context>
 <context>
@@ -370,9 +384,12 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>Cannot set seconds value to %1</source>
         <translation>Não é possível definir os segundos como %1</translation>
     </message>
-    <message>
-        <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation>O cronômetro não pode contar além de %1 dias e será zerado.</translation>
+    <message numerus="yes">
+        <source>Stopwatch cannot count beyond %n days and will be reset.</source>
+        <translation>
+            <numerusform>O cronômetro não pode contar além de %n dia e será zerado.</numerusform>
+            <numerusform>O cronômetro não pode contar além de %n dias e será zerado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -446,11 +463,11 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation>&amp;REGRESSIVA</translation>
+        <translation>Contagem re&amp;gressiva</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation>PR&amp;OGRESSIVA</translation>
+        <translation>Contagem p&amp;rogressiva</translation>
     </message>
     <message>
         <source>Close</source>
@@ -467,21 +484,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
 </context>
 <context>
     <name>TWatchMainForm</name>
-    <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> restantes</translation>
-    </message>
     <message>
         <source>VaziVazor state: %1</source>
         <translation>Estado do VaziVazor: %1</translation>
@@ -504,22 +506,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <translation>&amp;Iniciar</translation>
     </message>
     <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Continuar</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>Pa&amp;rar</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Volta</translation>
-    </message>
-    <message>
         <source>&amp;Copy Laps</source>
         <translation>C&amp;opiar voltas</translation>
     </message>
@@ -530,10 +516,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>&amp;-1 min</source>
         <translation>&amp;-1 min</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Iniciar do ú&amp;ltimo valor</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
@@ -562,10 +544,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
@@ -630,19 +608,15 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation>&amp;Iniciar: regr.</translation>
+        <translation>&amp;Iniciar ↓</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation>&amp;Iniciar: prog.</translation>
+        <translation>&amp;Iniciar ↑</translation>
     </message>
     <message>
         <source>Confirmation</source>
         <translation>Confirmação</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;Não perguntar novamente</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
@@ -725,6 +699,66 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Set initial timer value</source>
         <translation>Definir valor inicial do cronômetro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <extracomment>Total minutes left while counting down (&quot;12 min left&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min restante</numerusform>
+            <numerusform>%n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <extracomment>Total seconds left while counting down (&quot;754 s left&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s restante</numerusform>
+            <numerusform>%n s restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>&amp;Lap</source>
+        <translation>&amp;Volta</translation>
+    </message>
+    <message>
+        <source>Start &amp;from Last Value</source>
+        <translation>Iniciar do ú&amp;ltimo valor</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Do not ask again in the future</source>
+        <translation>Não perguntar de no&amp;vo</translation>
     </message>
 </context>
 <context>
@@ -843,7 +877,7 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation>Uso: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
+        <translation>Uso: vazivazorctl [--id ID] [--no-wait] COMANDO [VALOR]
 Controla um cronômetro Mirrowen VaziVazor em execução.
 
 Comandos:
@@ -852,9 +886,9 @@ Comandos:
   resume              continua o cronômetro pausado
   stop                para o cronômetro sem perguntar
   toggle              inicia, pausa ou continua, conforme o estado do cronômetro
-  start-from DURATION inicia a partir de um valor no sentido selecionado
-  add DURATION        adiciona tempo à contagem em execução ou pausada
-  sub DURATION        retira tempo dela (a contagem regressiva que chega
+  start-from DURAÇÃO  inicia a partir de um valor no sentido selecionado
+  add DURAÇÃO         adiciona tempo à contagem em execução ou pausada
+  sub DURAÇÃO         retira tempo dela (a contagem regressiva que chega
                       a zero termina)
   lap                 registra uma volta da contagem progressiva em execução
   direction up|down   seleciona o sentido da próxima contagem (só quando parado)
@@ -866,7 +900,7 @@ Comandos:
   direction           mostra o sentido: up ou down
   alarm               mostra se o alarme está tocando: ringing ou silent
   list                mostra as instâncias em execução: PID, estado e id
-  watch               mostra &quot;STATE D.HH:MM:SS&quot; de imediato e a cada mudança
+  watch               mostra &quot;ESTADO D.HH:MM:SS&quot; de imediato e a cada mudança
                       (a cada segundo durante uma contagem) até ser
                       interrompido
 
@@ -877,16 +911,15 @@ Opções:
   -h, --help          mostra esta ajuda
   --version           mostra a versão
 
-DURATION é um número de segundos (90) ou uma duração como a janela do cronômetro
+DURAÇÃO é um número de segundos (90) ou uma duração como a janela do cronômetro
 a aceita: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),
 1h 5m, 90s, 1.5h, ou &quot;até 14:30&quot; / &quot;às 2:30 pm&quot; (o tempo restante até
 esse horário). Ao contrário da janela, um número sozinho é em segundos, para
 que os scripts continuem funcionando.
 
 Status de saída: 0 feito, 1 a instância não pôde ser alcançada ou recusou,
-2 argumentos inválidos, 3 nenhuma instância em execução (ou nenhuma com esse
-id),
-4 várias instâncias em execução e nenhuma escolhida.
+2 argumentos inválidos, 3 nenhuma instância em execução (ou nenhuma com
+esse id), 4 várias instâncias em execução e nenhuma escolhida.
 </translation>
     </message>
 </context>
