@@ -37,10 +37,14 @@ test-asan: deps
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# The Debian package of a release build for /usr: build-deb/vazivazor_<version>_<arch>.deb
+# The Debian package of a release build for /usr: build-deb/vazivazor_<version>_<arch>.deb,
+# compiled and linked with Debian's build flags (dpkg-buildflags: hardening, debug
+# information, the distribution's optimisation).
 DEB_BUILD_DIR ?= build-deb
 deb: deps
 	cmake -S . -B $(DEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	      -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	      -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	      -DVV_BUILD_TESTS=OFF -DVV_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(DEB_BUILD_DIR) -j $(JOBS)
 	cd $(DEB_BUILD_DIR) && cpack -G DEB

@@ -33,13 +33,27 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VV_ABOUT_WEB_PAGE})
+# Where the sources come from, for the copyright file: the web page when the
+# build names one, else the project's own placeholder.
+set(VV_PACKAGE_SOURCE "" CACHE STRING
+    "Where the package's sources can be had, for its copyright file (empty: the web page)")
+if(VV_PACKAGE_SOURCE)
+  set(VV_DEB_SOURCE "${VV_PACKAGE_SOURCE}")
+elseif(VV_ABOUT_WEB_PAGE)
+  set(VV_DEB_SOURCE "${VV_ABOUT_WEB_PAGE}")
+else()
+  set(VV_DEB_SOURCE "https://mirrowen.invalid/vazivazor")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plugins are not libraries the program links, so dpkg-shlibdeps cannot see
-# them: the X11 platform plugin, and the SVG icon engine and image reader
-# that draw every icon and tray picture; libcanberra too, which the alarm
-# opens at its first sound (the sounds themselves come from a theme).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libcanberra0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, sound-theme-freedesktop")
+# them: the SVG icon engine and image reader that draw every icon and tray
+# picture (the X11 platform plugin is part of libqt6gui6, which the programs
+# link). libcanberra is opened at the alarm's first sound and the program
+# rings without it (the window and the notification still tell), so it is
+# recommended, as the sound theme is.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libcanberra0, sound-theme-freedesktop, qt6-wayland, qt6-translations-l10n")
 # The panel clients ship in the package and need their desktop.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell, plasma-workspace")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

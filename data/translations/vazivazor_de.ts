@@ -19,6 +19,49 @@
 Mirrowen VaziVazor, a stopwatch and countdown timer.
 Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
   -start               start counting as soon as the program has started
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -countup:DURATION    count up from DURATION at once
+  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
+  -portable            keep the configuration in config/ beside the program
+  -nrc, -noreadconfig  do not read the options file
+  -nwc, -nowriteconfig write no configuration files and create no folders
+  -dev                 developer mode: configuration beside the program
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
+  --version            print the version and exit
+  --help               print this help and exit
+</source>
+        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
+        <translation>Aufruf: vazivazor [Optionen]
+Mirrowen VaziVazor, eine Stoppuhr und ein Countdown-Timer.
+Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunkt,
+etwa -id:Küche.
+  -start               sofort nach dem Programmstart zu zählen beginnen
+  -noresume            die beim letzten Beenden gespeicherte Zählung nicht
+                       fortsetzen
+  -countdown:DAUER     sofort von DAUER abwärts zählen
+                       (25, 1:30, 1h5m, &quot;bis 14:30&quot;)
+  -countup:DAUER       sofort von DAUER aufwärts zählen
+  -id:NAME             NAME statt „Mirrowen VaziVazor“ im Titel zeigen
+  -portable            die Konfiguration in config/ neben dem Programm halten
+  -nrc, -noreadconfig  die Optionsdatei nicht lesen
+  -nwc, -nowriteconfig keine Konfigurationsdateien schreiben und keine Ordner
+                       anlegen
+  -dev                 Entwicklermodus: Konfiguration neben dem Programm
+  -log                 auf stderr melden, welche Desktop-Backends gewählt wurden
+                       und warum
+  -diag                wie -log
+  --version            die Version ausgeben und beenden
+  --help               diese Hilfe ausgeben und beenden
+</translation>
+    </message>
+    <message>
+        <source>Usage: vazivazor [options]
+Mirrowen VaziVazor, a stopwatch and countdown timer.
+Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
+  -start               start counting as soon as the program has started
   -noresume            do not continue the count saved when the program last ended
   -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
@@ -122,12 +165,20 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
 <context>
     <name>Files</name>
     <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -213,6 +264,18 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
         <translation>Töne (*.oga *.ogg *.wav);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Tondatei auswählen</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Tondatei</translation>
+    </message>
+    <message>
+        <source>Clear the sound file</source>
+        <translation>Tondatei leeren</translation>
     </message>
 </context>
 <context>
@@ -319,10 +382,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>Die Stoppuhr kann im Modus %1 nicht starten, weil der Startwert null Sekunden beträgt. (Von null kann nicht abwärts gezählt werden.)</translation>
     </message>
     <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>%1 Sekunden können nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
-    </message>
-    <message>
         <source>Idle</source>
         <translation>Bereit</translation>
     </message>
@@ -346,6 +405,14 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Down</source>
         <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>Cannot add %1: the count would pass %2.</source>
+        <translation>%1 kann nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
+    </message>
+    <message>
+        <source>Cannot add %1 seconds: the count would pass %2.</source>
+        <translation>%1 Sekunden können nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +443,13 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Cannot set seconds value to %1</source>
         <translation>Die Sekunden können nicht auf %1 gesetzt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopwatch cannot count beyond %n days and will be reset.</source>
+        <translation>
+            <numerusform>Die Stoppuhr kann nicht über %n Tag hinaus zählen und wird zurückgesetzt.</numerusform>
+            <numerusform>Die Stoppuhr kann nicht über %n Tage hinaus zählen und wird zurückgesetzt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
@@ -475,21 +549,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
 <context>
     <name>TWatchMainForm</name>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> übrig</translation>
-    </message>
-    <message>
         <source>VaziVazor state: %1</source>
         <translation>VaziVazor-Zustand: %1</translation>
     </message>
@@ -511,22 +570,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>S&amp;topp</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Runde</translation>
-    </message>
-    <message>
         <source>&amp;Copy Laps</source>
         <translation>Runden &amp;kopieren</translation>
     </message>
@@ -537,10 +580,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>&amp;-1 min</source>
         <translation>&amp;-1 min</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Mit &amp;letztem Wert starten</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
@@ -569,10 +608,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
@@ -646,10 +681,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>Künftig &amp;nicht mehr fragen</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
@@ -732,6 +763,109 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Set initial timer value</source>
         <translation>Startwert setzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <extracomment>Total minutes left while counting down (&quot;12 min left&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min übrig</numerusform>
+            <numerusform>%n min übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <extracomment>Total seconds left while counting down (&quot;754 s left&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s übrig</numerusform>
+            <numerusform>%n s übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Lap</source>
+        <translation>&amp;Runde</translation>
+    </message>
+    <message>
+        <source>Start &amp;from Last Value</source>
+        <translation>Mit &amp;letztem Wert starten</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Do not ask again in the future</source>
+        <translation>&amp;Künftig nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
+        <translation> übrig</translation>
+    </message>
+    <message>
+        <source>Pau&amp;se</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>La&amp;p</source>
+        <translation>&amp;Runde</translation>
+    </message>
+    <message>
+        <source>Start from &amp;Last Value</source>
+        <translation>Mit &amp;letztem Wert starten</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Do &amp;not ask again in the future</source>
+        <translation>Künftig &amp;nicht mehr fragen</translation>
     </message>
     <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>

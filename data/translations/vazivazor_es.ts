@@ -19,6 +19,49 @@
 Mirrowen VaziVazor, a stopwatch and countdown timer.
 Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
   -start               start counting as soon as the program has started
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -countup:DURATION    count up from DURATION at once
+  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
+  -portable            keep the configuration in config/ beside the program
+  -nrc, -noreadconfig  do not read the options file
+  -nwc, -nowriteconfig write no configuration files and create no folders
+  -dev                 developer mode: configuration beside the program
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
+  --version            print the version and exit
+  --help               print this help and exit
+</source>
+        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
+        <translation>Uso: vazivazor [opciones]
+Mirrowen VaziVazor, un cronómetro y temporizador de cuenta atrás.
+Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos puntos, como en
+-id:Cocina.
+  -start               empezar a contar en cuanto se haya iniciado el programa
+  -noresume            no continuar la cuenta guardada al cerrar el programa
+                       la última vez
+  -countdown:DURACIÓN  iniciar al momento una cuenta atrás desde DURACIÓN
+                       (25, 1:30, 1h5m, &quot;hasta las 14:30&quot;)
+  -countup:DURACIÓN    iniciar al momento una cuenta ascendente desde DURACIÓN
+  -id:NOMBRE           mostrar NOMBRE en el título en lugar de
+                       &quot;Mirrowen VaziVazor&quot;
+  -portable            guardar la configuración en config/ junto al programa
+  -nrc, -noreadconfig  no leer el archivo de opciones
+  -nwc, -nowriteconfig no escribir archivos de configuración ni crear carpetas
+  -dev                 modo de desarrollo: configuración junto al programa
+  -log                 indicar en stderr qué servicios del escritorio se
+                       eligieron y por qué
+  -diag                lo mismo que -log
+  --version            mostrar la versión y salir
+  --help               mostrar esta ayuda y salir
+</translation>
+    </message>
+    <message>
+        <source>Usage: vazivazor [options]
+Mirrowen VaziVazor, a stopwatch and countdown timer.
+Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
+  -start               start counting as soon as the program has started
   -noresume            do not continue the count saved when the program last ended
   -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
@@ -122,12 +165,20 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
 <context>
     <name>Files</name>
     <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -213,6 +264,18 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
         <translation>Sonidos (*.oga *.ogg *.wav);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Elegir un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Clear the sound file</source>
+        <translation>Vaciar el archivo de sonido</translation>
     </message>
 </context>
 <context>
@@ -319,10 +382,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <translation>El cronómetro no puede iniciarse en modo %1 porque el valor de tiempo inicial es cero segundos. (No se puede contar hacia atrás desde cero.)</translation>
     </message>
     <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>No se pueden añadir %1 segundos: la cuenta superaría %2.</translation>
-    </message>
-    <message>
         <source>Idle</source>
         <translation>En reposo</translation>
     </message>
@@ -346,6 +405,14 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Down</source>
         <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Cannot add %1: the count would pass %2.</source>
+        <translation>No se puede añadir %1: la cuenta superaría %2.</translation>
+    </message>
+    <message>
+        <source>Cannot add %1 seconds: the count would pass %2.</source>
+        <translation>No se pueden añadir %1 segundos: la cuenta superaría %2.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +443,13 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Cannot set seconds value to %1</source>
         <translation>No se puede establecer el valor de los segundos en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopwatch cannot count beyond %n days and will be reset.</source>
+        <translation>
+            <numerusform>El cronómetro no puede contar más de %n día y se restablecerá.</numerusform>
+            <numerusform>El cronómetro no puede contar más de %n días y se restablecerá.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
@@ -475,21 +549,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
 <context>
     <name>TWatchMainForm</name>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> rest.</translation>
-    </message>
-    <message>
         <source>VaziVazor state: %1</source>
         <translation>Estado de VaziVazor: %1</translation>
     </message>
@@ -511,22 +570,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <translation>&amp;Iniciar</translation>
     </message>
     <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Reanudar</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>De&amp;tener</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>V&amp;uelta</translation>
-    </message>
-    <message>
         <source>&amp;Copy Laps</source>
         <translation>&amp;Copiar vueltas</translation>
     </message>
@@ -537,10 +580,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>&amp;-1 min</source>
         <translation>&amp;-1 min</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Iniciar desde el ú&amp;ltimo valor</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
@@ -569,10 +608,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
@@ -646,10 +681,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;No volver a preguntar</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
@@ -732,6 +763,109 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Set initial timer value</source>
         <translation>Establecer el valor inicial del temporizador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <extracomment>Total minutes left while counting down (&quot;12 min left&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min restante</numerusform>
+            <numerusform>%n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <extracomment>Total seconds left while counting down (&quot;754 s left&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s restante</numerusform>
+            <numerusform>%n s restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>&amp;Lap</source>
+        <translation>V&amp;uelta</translation>
+    </message>
+    <message>
+        <source>Start &amp;from Last Value</source>
+        <translation>Iniciar desde el ú&amp;ltimo valor</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Do not ask again in the future</source>
+        <translation>No &amp;volver a preguntar</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
+        <translation> rest.</translation>
+    </message>
+    <message>
+        <source>Pau&amp;se</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>La&amp;p</source>
+        <translation>V&amp;uelta</translation>
+    </message>
+    <message>
+        <source>Start from &amp;Last Value</source>
+        <translation>Iniciar desde el ú&amp;ltimo valor</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>Do &amp;not ask again in the future</source>
+        <translation>&amp;No volver a preguntar</translation>
     </message>
     <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>

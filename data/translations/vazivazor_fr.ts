@@ -19,6 +19,50 @@
 Mirrowen VaziVazor, a stopwatch and countdown timer.
 Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
   -start               start counting as soon as the program has started
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -countup:DURATION    count up from DURATION at once
+  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
+  -portable            keep the configuration in config/ beside the program
+  -nrc, -noreadconfig  do not read the options file
+  -nwc, -nowriteconfig write no configuration files and create no folders
+  -dev                 developer mode: configuration beside the program
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
+  --version            print the version and exit
+  --help               print this help and exit
+</source>
+        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
+        <translation>Utilisation : vazivazor [options]
+Mirrowen VaziVazor, un chronomètre et minuteur à rebours.
+Les options commencent par « - » ou « / » ; une valeur suit un deux-points,
+comme dans -id:Cuisine.
+  -start               commencer à compter dès que le programme a démarré
+  -noresume            ne pas reprendre le compte enregistré à la dernière
+                       fermeture du programme
+  -countdown:DURÉE     décompter aussitôt à partir de DURÉE
+                       (25, 1:30, 1h5m, &quot;à 14:30&quot;)
+  -countup:DURÉE       compter aussitôt à partir de DURÉE
+  -id:NOM              afficher NOM dans le titre à la place de
+                       « Mirrowen VaziVazor »
+  -portable            garder la configuration dans config/ à côté du programme
+  -nrc, -noreadconfig  ne pas lire le fichier d&apos;options
+  -nwc, -nowriteconfig n&apos;écrire aucun fichier de configuration et ne créer
+                       aucun dossier
+  -dev                 mode développeur : configuration à côté du programme
+  -log                 indiquer sur stderr quels services du bureau ont été
+                       choisis, et pourquoi
+  -diag                comme -log
+  --version            afficher la version et quitter
+  --help               afficher cette aide et quitter
+</translation>
+    </message>
+    <message>
+        <source>Usage: vazivazor [options]
+Mirrowen VaziVazor, a stopwatch and countdown timer.
+Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
+  -start               start counting as soon as the program has started
   -noresume            do not continue the count saved when the program last ended
   -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
@@ -127,12 +171,20 @@ comme dans -id:Cuisine.
 <context>
     <name>Files</name>
     <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -218,6 +270,18 @@ comme dans -id:Cuisine.
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
         <translation>Sons (*.oga *.ogg *.wav);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Choisir un fichier son</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Clear the sound file</source>
+        <translation>Effacer le fichier son</translation>
     </message>
 </context>
 <context>
@@ -324,10 +388,6 @@ comme dans -id:Cuisine.
         <translation>Le chronomètre ne peut pas démarrer en mode %1, car la valeur initiale est de zéro seconde. (Impossible de décompter à partir de zéro.)</translation>
     </message>
     <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>Impossible d&apos;ajouter %1 secondes&#xa0;: le compte dépasserait %2.</translation>
-    </message>
-    <message>
         <source>Idle</source>
         <translation>Inactif</translation>
     </message>
@@ -351,6 +411,14 @@ comme dans -id:Cuisine.
     <message>
         <source>Down</source>
         <translation>Rebours</translation>
+    </message>
+    <message>
+        <source>Cannot add %1: the count would pass %2.</source>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le compte dépasserait %2.</translation>
+    </message>
+    <message>
+        <source>Cannot add %1 seconds: the count would pass %2.</source>
+        <translation>Impossible d&apos;ajouter %1 secondes&#xa0;: le compte dépasserait %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +449,13 @@ comme dans -id:Cuisine.
     <message>
         <source>Cannot set seconds value to %1</source>
         <translation>Impossible de régler les secondes à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopwatch cannot count beyond %n days and will be reset.</source>
+        <translation>
+            <numerusform>Le chronomètre ne peut pas compter au-delà de %n jour et va être remis à zéro.</numerusform>
+            <numerusform>Le chronomètre ne peut pas compter au-delà de %n jours et va être remis à zéro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
@@ -480,21 +555,6 @@ comme dans -id:Cuisine.
 <context>
     <name>TWatchMainForm</name>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> restantes</translation>
-    </message>
-    <message>
         <source>VaziVazor state: %1</source>
         <translation>État de VaziVazor&#xa0;: %1</translation>
     </message>
@@ -516,22 +576,6 @@ comme dans -id:Cuisine.
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Reprendre</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>&amp;Arrêter</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Tour</translation>
-    </message>
-    <message>
         <source>&amp;Copy Laps</source>
         <translation>C&amp;opier les tours</translation>
     </message>
@@ -542,10 +586,6 @@ comme dans -id:Cuisine.
     <message>
         <source>&amp;-1 min</source>
         <translation>&amp;-1 min</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Démarrer depuis la dernière va&amp;leur</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
@@ -574,10 +614,6 @@ comme dans -id:Cuisine.
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
@@ -651,10 +687,6 @@ comme dans -id:Cuisine.
     <message>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;Ne plus demander</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
@@ -737,6 +769,109 @@ comme dans -id:Cuisine.
     <message>
         <source>Set initial timer value</source>
         <translation>Régler la valeur initiale du minuteur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <extracomment>Total minutes left while counting down (&quot;12 min left&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min restante</numerusform>
+            <numerusform>%n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <extracomment>Total seconds left while counting down (&quot;754 s left&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s restante</numerusform>
+            <numerusform>%n s restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Lap</source>
+        <translation>&amp;Tour</translation>
+    </message>
+    <message>
+        <source>Start &amp;from Last Value</source>
+        <translation>Démarrer depuis la dernière va&amp;leur</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>&amp;Do not ask again in the future</source>
+        <translation>Ne plus &amp;demander</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
+        <translation> restantes</translation>
+    </message>
+    <message>
+        <source>Pau&amp;se</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>La&amp;p</source>
+        <translation>&amp;Tour</translation>
+    </message>
+    <message>
+        <source>Start from &amp;Last Value</source>
+        <translation>Démarrer depuis la dernière va&amp;leur</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>Do &amp;not ask again in the future</source>
+        <translation>&amp;Ne plus demander</translation>
     </message>
     <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>

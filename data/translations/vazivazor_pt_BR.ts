@@ -19,6 +19,46 @@
 Mirrowen VaziVazor, a stopwatch and countdown timer.
 Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
   -start               start counting as soon as the program has started
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -countup:DURATION    count up from DURATION at once
+  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
+  -portable            keep the configuration in config/ beside the program
+  -nrc, -noreadconfig  do not read the options file
+  -nwc, -nowriteconfig write no configuration files and create no folders
+  -dev                 developer mode: configuration beside the program
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
+  --version            print the version and exit
+  --help               print this help and exit
+</source>
+        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
+        <translation>Uso: vazivazor [opções]
+Mirrowen VaziVazor, um cronômetro e temporizador regressivo.
+As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois-pontos: -id:Cozinha.
+  -start               começa a contar assim que o programa inicia
+  -noresume            não continua a contagem salva no último fechamento
+  -countdown:DURAÇÃO   inicia de imediato a contagem regressiva de DURAÇÃO
+                       (25, 1:30, 1h5m, &quot;até 14:30&quot;)
+  -countup:DURAÇÃO     inicia de imediato a contagem progressiva de DURAÇÃO
+  -id:NOME             mostra NOME no título no lugar de &quot;Mirrowen VaziVazor&quot;
+  -portable            guarda a configuração em config/ ao lado do programa
+  -nrc, -noreadconfig  não lê o arquivo de opções
+  -nwc, -nowriteconfig não grava arquivos de configuração nem cria pastas
+  -dev                 modo de desenvolvedor: configuração ao lado do programa
+  -log                 informa no stderr quais serviços da área de trabalho
+                       foram escolhidos e por quê
+  -diag                o mesmo que -log
+  --version            mostra a versão e sai
+  --help               mostra esta ajuda e sai
+</translation>
+    </message>
+    <message>
+        <source>Usage: vazivazor [options]
+Mirrowen VaziVazor, a stopwatch and countdown timer.
+Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
+  -start               start counting as soon as the program has started
   -noresume            do not continue the count saved when the program last ended
   -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
@@ -123,12 +163,20 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
 <context>
     <name>Files</name>
     <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -214,6 +262,18 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Sounds (*.oga *.ogg *.wav);;All files (*)</source>
         <translation>Sons (*.oga *.ogg *.wav);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Escolher um arquivo de som</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Arquivo de som</translation>
+    </message>
+    <message>
+        <source>Clear the sound file</source>
+        <translation>Limpar o arquivo de som</translation>
     </message>
 </context>
 <context>
@@ -320,10 +380,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <translation>O cronômetro não pode iniciar no modo %1, porque o valor inicial é zero segundo. (Não é possível fazer contagem regressiva a partir de zero.)</translation>
     </message>
     <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>Não é possível adicionar %1 segundos: a contagem passaria de %2.</translation>
-    </message>
-    <message>
         <source>Idle</source>
         <translation>Parado</translation>
     </message>
@@ -347,6 +403,14 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Down</source>
         <translation>Regressivo</translation>
+    </message>
+    <message>
+        <source>Cannot add %1: the count would pass %2.</source>
+        <translation>Não é possível adicionar %1: a contagem passaria de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot add %1 seconds: the count would pass %2.</source>
+        <translation>Não é possível adicionar %1 segundos: a contagem passaria de %2.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +441,13 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Cannot set seconds value to %1</source>
         <translation>Não é possível definir os segundos como %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopwatch cannot count beyond %n days and will be reset.</source>
+        <translation>
+            <numerusform>O cronômetro não pode contar além de %n dia e será zerado.</numerusform>
+            <numerusform>O cronômetro não pode contar além de %n dias e será zerado.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
@@ -476,21 +547,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
 <context>
     <name>TWatchMainForm</name>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> restantes</translation>
-    </message>
-    <message>
         <source>VaziVazor state: %1</source>
         <translation>Estado do VaziVazor: %1</translation>
     </message>
@@ -512,22 +568,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <translation>&amp;Iniciar</translation>
     </message>
     <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Continuar</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>Pa&amp;rar</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Volta</translation>
-    </message>
-    <message>
         <source>&amp;Copy Laps</source>
         <translation>C&amp;opiar voltas</translation>
     </message>
@@ -538,10 +578,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>&amp;-1 min</source>
         <translation>&amp;-1 min</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Iniciar do ú&amp;ltimo valor</translation>
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
@@ -570,10 +606,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Stay on T&amp;op</source>
@@ -647,10 +679,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Confirmation</source>
         <translation>Confirmação</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;Não perguntar novamente</translation>
     </message>
     <message>
         <source>About Mirrowen Stopwatch</source>
@@ -733,6 +761,109 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Set initial timer value</source>
         <translation>Definir valor inicial do cronômetro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <extracomment>Total minutes left while counting down (&quot;12 min left&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min restante</numerusform>
+            <numerusform>%n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <extracomment>Total seconds left while counting down (&quot;754 s left&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s restante</numerusform>
+            <numerusform>%n s restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>&amp;Lap</source>
+        <translation>&amp;Volta</translation>
+    </message>
+    <message>
+        <source>Start &amp;from Last Value</source>
+        <translation>Iniciar do ú&amp;ltimo valor</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Do not ask again in the future</source>
+        <translation>Não perguntar de no&amp;vo</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
+        <translation> restantes</translation>
+    </message>
+    <message>
+        <source>Pau&amp;se</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>La&amp;p</source>
+        <translation>&amp;Volta</translation>
+    </message>
+    <message>
+        <source>Start from &amp;Last Value</source>
+        <translation>Iniciar do ú&amp;ltimo valor</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Do &amp;not ask again in the future</source>
+        <translation>&amp;Não perguntar novamente</translation>
     </message>
     <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>

@@ -79,6 +79,12 @@ int main(int argc, char **argv)
     const SystemClock clock(
         CreateLastInputSource([&options] { return SuspendOnIdleTimeoutMs(options); }));
     TWatchMainForm mainForm(options, *config, clock);
+    // X11 takes the window class (WM_CLASS) from the application name when
+    // the first window is made and keeps it for every later one; from then
+    // on the program goes by its own name: in the accessibility tree that
+    // screen readers read and in its notifications.
+    mainForm.winId();
+    QApplication::setApplicationName(QStringLiteral("VaziVazor"));
     // The program ends when the main window closes, also when it was hidden
     // in the tray at the time, and only then: a dialog closed while the
     // window is in the tray does not end it.

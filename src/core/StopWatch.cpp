@@ -100,11 +100,10 @@ void TStopWatch::AdjustBy(qint32 deltaSeconds)
         return;
     const qint64 value = qint64(FCurValue.GetValueInSeconds()) + deltaSeconds;
     if (value > qint64(MaxStopWatchSeconds))
-        throw EStopWatchError(QCoreApplication::translate("TStopWatch",
-                                                          "Cannot add %1 seconds: the count "
-                                                          "would pass %2.")
-                                  .arg(deltaSeconds)
-                                  .arg(SecondsToText(MaxStopWatchSeconds)));
+        throw EStopWatchError(
+            QCoreApplication::translate("TStopWatch", "Cannot add %1: the count would pass %2.")
+                .arg(SecondsToText(static_cast<quint32>(deltaSeconds)),
+                     SecondsToText(MaxStopWatchSeconds)));
     FCurValue.SetValueInSeconds(value > 0 ? static_cast<quint32>(value) : 0);
     DoTimeCounterChange();
     if (FMode == tmCountDown && value <= 0)

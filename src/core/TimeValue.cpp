@@ -142,9 +142,9 @@ void TTimeValue::Increment(qint32 deltaSeconds)
 void TTimeValue::ResetAtDayLimit()
 {
     Clear();
+    const int days = MaxStopWatchDays;
     throw Exception(QCoreApplication::translate(
-                        "TTimeValue", "Stopwatch cannot count beyond %1 days and will be reset.")
-                        .arg(MaxStopWatchDays));
+        "TTimeValue", "Stopwatch cannot count beyond %n days and will be reset.", nullptr, days));
 }
 
 void TTimeValue::Decrement(qint32 deltaSeconds)

@@ -1,6 +1,6 @@
 #include "platform/OnceReporter.h"
 
-#include <QCoreApplication>
+#include <QString>
 #include <cstdio>
 
 void TOnceReporter::Report(const QString &cause, const QString &line)
@@ -8,7 +8,6 @@ void TOnceReporter::Report(const QString &cause, const QString &line)
     if (FReported.contains(cause))
         return;
     FReported.insert(cause);
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
-                 qUtf8Printable(line));
+    std::fprintf(stderr, "vazivazor: %s\n", qUtf8Printable(line));
     std::fflush(stderr);
 }

@@ -2,12 +2,14 @@
 
 #include "options/AlarmOptions.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,9 +27,19 @@ TAlarmSettingsDialog::TAlarmSettingsDialog(TAlarmOptions &options, QWidget *pare
     edSoundFile->setClearButtonEnabled(true);
     auto *browse = new QPushButton(tr("&Browse..."), this);
     connect(browse, &QPushButton::clicked, this, &TAlarmSettingsDialog::BrowseSoundFile);
+    browse->setObjectName(QStringLiteral("btBrowseSoundFile"));
+    browse->setAccessibleName(tr("Choose a sound file"));
     auto *soundRow = new QHBoxLayout;
     soundRow->addWidget(edSoundFile, 1);
     soundRow->addWidget(browse);
+    // The row's label names the field for the keyboard and for screen
+    // readers; the field's own clear button says what it does.
+    auto *soundLabel = new QLabel(tr("Sound &file:"), this);
+    soundLabel->setObjectName(QStringLiteral("lbSoundFile"));
+    soundLabel->setBuddy(edSoundFile);
+    edSoundFile->setAccessibleName(tr("Sound file"));
+    if (auto *clear = edSoundFile->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(tr("Clear the sound file"));
 
     cbRepeat = new QCheckBox(tr("&Repeat the sound until dismissed (5 minutes at most)"), this);
     cbRepeat->setObjectName(QStringLiteral("cbRepeat"));
@@ -44,7 +56,7 @@ TAlarmSettingsDialog::TAlarmSettingsDialog(TAlarmOptions &options, QWidget *pare
     cbWarningSound->setChecked(options.GetWarningSound());
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Sound &file:"), soundRow);
+    form->addRow(soundLabel, soundRow);
     form->addRow(QString(), cbRepeat);
     form->addRow(tr("W&arning:"), spinWarningSeconds);
     form->addRow(QString(), cbWarningSound);

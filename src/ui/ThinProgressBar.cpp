@@ -1,9 +1,12 @@
 #include "ui/ThinProgressBar.h"
 
+#include "ui/ThinProgressBarAccessible.h"
+
 #include <QPainter>
 
 TThinProgressBar::TThinProgressBar(QWidget *parent) : QWidget(parent)
 {
+    TThinProgressBarAccessible::Install();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

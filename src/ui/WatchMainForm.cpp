@@ -9,6 +9,7 @@
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
 #include "ui/AlertController.h"
+#include "ui/ClockTimeFormat.h"
 #include "ui/ErrorBox.h"
 #include "ui/GatheredErrors.h"
 #include "ui/ReadoutPane.h"
@@ -93,6 +94,8 @@ void TWatchMainForm::FormCreate()
     } postAtEnd{this};
 
     spReleaseInfo->SetCaption(QString());
+    // An empty pane would sit in the accessibility tree as an unnamed label.
+    spReleaseInfo->setVisible(!spReleaseInfo->Caption().isEmpty());
     PointFormStateStore();
 
     FStopWatch = std::make_unique<TStopWatch>(FClock, FOptions);
@@ -220,15 +223,22 @@ void TWatchMainForm::UpdateTimeDisplay(const TStopWatch &watch)
     const QString text = watch.GetValueAsText();
     dispTimerMain->SetText(text);
 
-    //: Total minutes read-out under the time ("12 min"); short, the pane is 165 pixels wide.
-    QString minutesText = tr("%1 min").arg(static_cast<qint32>(watch.GetValueAsMinutes()));
-    //: Total seconds read-out under the time ("754 s"); short, as the minutes.
-    QString secondsText = tr("%1 s").arg(static_cast<qint32>(watch.GetValueAsSeconds()));
+    const auto minutes = static_cast<int>(watch.GetValueAsMinutes());
+    const auto seconds = static_cast<int>(watch.GetValueAsSeconds());
+    QString minutesText;
+    QString secondsText;
     if (watch.GetMode() == tmCountDown) {
-        //: Added after both totals while counting down ("12 min left"); keep the blank in front.
-        minutesText += tr(" left");
-        secondsText += tr(" left");
+        //: Total minutes left while counting down ("12 min left"); short, the pane is 165
+        //: pixels wide.
+        minutesText = tr("%n min left", nullptr, minutes);
+        //: Total seconds left while counting down ("754 s left"); short, as the minutes.
+        secondsText = tr("%n s left", nullptr, seconds);
         spProgress->SetPartsComplete(spProgress->TotalParts() - watch.GetValueAsSeconds());
+    } else {
+        //: Total minutes read-out under the time ("12 min"); short, the pane is 165 pixels wide.
+        minutesText = tr("%n min", nullptr, minutes);
+        //: Total seconds read-out under the time ("754 s"); short, as the minutes.
+        secondsText = tr("%n s", nullptr, seconds);
     }
     dispTimerMin->SetText(minutesText);
     dispTimerSec->SetText(secondsText);
@@ -330,11 +340,8 @@ void TWatchMainForm::ShowStoppedBalloon(const TStopWatch &watch)
 {
     const QDateTime stopTime = DateTimeToQDateTime(watch.GetStopTime());
     const QLocale locale = QLocale::system();
-    // The long time format without the time zone, as a clock shows it.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
     const QString date = locale.toString(stopTime.date(), QLocale::ShortFormat);
-    const QString time = locale.toString(stopTime.time(), timeFormat.trimmed());
+    const QString time = locale.toString(stopTime.time(), ClockTimeFormat(locale));
     ShowBalloon(tr("VaziVazor stopped"), tr("VaziVazor stopped at %1 %2").arg(date, time));
     ClearProgress();
 }

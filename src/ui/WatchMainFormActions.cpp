@@ -65,14 +65,14 @@ void TWatchMainForm::CreateActions()
     //: The start button and menu item: short, the button is 110 pixels wide.
     aStart = NewAction("aStart", tr("&Start"));
     aStart->setIcon(MainImage(miStart));
-    aPause = NewAction("aPause", tr("Pau&se"));
+    aPause = NewAction("aPause", tr("&Pause"));
     aPause->setIcon(MainImage(miPause));
-    aResume = NewAction("aResume", tr("Re&sume"));
+    aResume = NewAction("aResume", tr("&Resume"));
     aResume->setIcon(MainImage(miResume));
-    aStop = NewAction("aStop", tr("Sto&p"));
+    aStop = NewAction("aStop", tr("S&top"));
     aStop->setIcon(MainImage(miStop));
     aStop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    aLap = NewAction("aLap", tr("La&p"));
+    aLap = NewAction("aLap", tr("&Lap"));
     aLap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     aCopyLaps = NewAction("aCopyLaps", tr("&Copy Laps"));
     aAddMinute = NewAction("aAddMinute", tr("&+1 min"));
@@ -80,7 +80,7 @@ void TWatchMainForm::CreateActions()
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     aSubtractMinute = NewAction("aSubtractMinute", tr("&-1 min"));
     aSubtractMinute->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    aStartFromLastValue = NewAction("aStartFromLastValue", tr("Start from &Last Value"));
+    aStartFromLastValue = NewAction("aStartFromLastValue", tr("Start &from Last Value"));
     aStartFromLastValue->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     aStartFromPresetValue =
         NewAction("aStartFromPresetValue", tr("Set Initial &Value and Start..."));
@@ -100,7 +100,7 @@ void TWatchMainForm::CreateActions()
     aMinimize->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Escape));
     aRestore = NewAction("aRestore", tr("R&estore"));
     aExit = NewAction("aExit", tr("E&xit"));
-    aAbout = NewAction("aAbout", tr("&About"));
+    aAbout = NewAction("aAbout", tr("A&bout"));
     aAbout->setShortcut(QKeySequence(Qt::Key_F1));
 
     aOptStayOnTop = NewCheckAction("aOptStayOnTop", tr("Stay on T&op"));
@@ -417,7 +417,7 @@ bool TWatchMainForm::AskConfirmation(const QString &question, bool stopQuestion)
 {
     bool doNotAskAgain = false;
     const bool yes = AskYesNo(this, tr("Confirmation"), QString(), question,
-                              tr("Do &not ask again in the future"), &doNotAskAgain);
+                              tr("&Do not ask again in the future"), &doNotAskAgain);
     if (yes) {
         if (stopQuestion)
             FOptions.SetPromptToStop(!doNotAskAgain);

@@ -33,6 +33,9 @@ struct TAccessible
     QString Text;
     bool HasText = false;
     QStringList Actions;
+    bool HasValue = false;
+    double Value = 0;
+    double Maximum = 0;
 };
 
 QList<QJsonObject> JsonLines(const QString &output)
@@ -84,6 +87,9 @@ protected:
             node.Description = line.value(QStringLiteral("description")).toString();
             node.HasText = line.contains(QStringLiteral("text"));
             node.Text = line.value(QStringLiteral("text")).toString();
+            node.HasValue = line.contains(QStringLiteral("value"));
+            node.Value = line.value(QStringLiteral("value")).toDouble();
+            node.Maximum = line.value(QStringLiteral("maximum")).toDouble();
             for (const auto &action : line.value(QStringLiteral("actions")).toArray())
                 node.Actions << action.toString();
             tree << node;
@@ -153,7 +159,21 @@ TEST_F(AccessibilityE2eTest, EveryControlHasANameAndTheReadOutsTheirValues)
     ASSERT_NE(mode, nullptr);
     EXPECT_TRUE(mode->Name.endsWith(QStringLiteral("Up"))) << mode->Name.toStdString();
     EXPECT_NE(NamedLike(tree, QStringLiteral("Version:")), nullptr);
-    EXPECT_NE(Named(tree, QStringLiteral("Count-down progress")), nullptr);
+    // The progress bar is one, with a value (nothing counted down yet).
+    const TAccessible *progress = Named(tree, QStringLiteral("Count-down progress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->Role, QStringLiteral("progress bar"));
+    EXPECT_TRUE(progress->HasValue);
+    EXPECT_EQ(progress->Value, 0.0);
+
+    // The application goes by the program's name, not by its window class,
+    // and no empty label without a name sits in the window.
+    EXPECT_EQ(tree.first().Role, QStringLiteral("application"));
+    EXPECT_EQ(tree.first().Name, QStringLiteral("VaziVazor"));
+    for (const TAccessible &node : tree) {
+        if (node.Role == QStringLiteral("label"))
+            EXPECT_FALSE(node.Name.isEmpty() && node.Text.isEmpty()) << "an empty, unnamed label";
+    }
 
     // The set-value dialog's fields are named after their labels.
     ASSERT_TRUE(FApp->SendKeys(FApp->MainWindow(), {QStringLiteral("F8")}));

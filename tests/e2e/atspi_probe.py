@@ -54,6 +54,12 @@ def describe(node):
     except NotImplementedError:
         pass
     try:
+        value = node.queryValue()
+        entry["value"] = value.currentValue
+        entry["maximum"] = value.maximumValue
+    except NotImplementedError:
+        pass
+    try:
         action = node.queryAction()
         entry["actions"] = [action.getName(i) for i in range(action.nActions)]
     except NotImplementedError:

@@ -132,13 +132,17 @@ TEST_F(DebianPackage, DescribesItselfAndCarriesEveryShippedFile)
 {
     EXPECT_EQ(Field(First, QStringLiteral("Package")), PackageName);
     EXPECT_EQ(Field(First, QStringLiteral("Version")), QStringLiteral(VV_VERSION "-1"));
-    // dpkg-shlibdeps found the Qt libraries the programs link; libcanberra
-    // is opened at run time, so it is named by hand.
+    // dpkg-shlibdeps found the Qt libraries the programs link (libqt6gui6
+    // holds the X11 platform plugin); libcanberra is opened at run time and
+    // the alarm works without it, so it is recommended.
     const QString depends = Field(First, QStringLiteral("Depends"));
     for (const char *library :
-         {"libqt6widgets6", "libqt6dbus6", "libqt6svg6", "libxcb1", "libc6", "libcanberra0"})
+         {"libqt6widgets6", "libqt6gui6", "libqt6dbus6", "libqt6svg6", "libxcb1", "libc6"})
         EXPECT_TRUE(depends.contains(QLatin1String(library)))
             << library << " in " << depends.toStdString();
+    for (const char *absent : {"qt6-qpa-plugins", "libcanberra0"})
+        EXPECT_FALSE(depends.contains(QLatin1String(absent))) << depends.toStdString();
+    EXPECT_TRUE(Field(First, QStringLiteral("Recommends")).contains(QLatin1String("libcanberra0")));
 
     const QString listing =
         RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), First}).Output;
@@ -152,6 +156,21 @@ TEST_F(DebianPackage, DescribesItselfAndCarriesEveryShippedFile)
           "./usr/share/dbus-1/interfaces/com.mirrowen.VaziVazor.xml",
           "./usr/share/doc/vazivazor/copyright", "./usr/share/doc/vazivazor/changelog.Debian.gz"})
         EXPECT_TRUE(listing.contains(QLatin1String(file))) << file;
+    // A compiled catalogue for every shipped translation.
+    const QDir catalogues(QStringLiteral(VV_SOURCE_DIR "/data/translations"));
+    const QStringList languages =
+        catalogues.entryList({QStringLiteral("vazivazor_*.ts")}, QDir::Files);
+    EXPECT_GE(languages.size(), 4);
+    for (QString language : languages) {
+        language.replace(QStringLiteral(".ts"), QStringLiteral(".qm"));
+        EXPECT_TRUE(
+            listing.contains(QStringLiteral("./usr/share/vazivazor/translations/") + language))
+            << language.toStdString();
+    }
+    // The tray pictures are compiled into the program; only its own icon is
+    // in the icon theme.
+    EXPECT_FALSE(listing.contains(QLatin1String("hicolor/scalable/apps/vazivazor-")))
+        << listing.toStdString();
     // Owned by root, whoever built it.
     EXPECT_FALSE(listing.contains(QRegularExpression(QStringLiteral("^\\S+ (?!root/root)"),
                                                      QRegularExpression::MultilineOption)))

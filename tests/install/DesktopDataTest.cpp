@@ -4,6 +4,7 @@
 
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -96,4 +97,53 @@ TEST(DesktopData, LauncherAndMetadataNameTheSameApplication)
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<binary>vazivazor</binary>")));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<release version=\"" VV_VERSION "\"")))
         << "the metadata lists no release of version " VV_VERSION;
+}
+
+// The manual page names what the program reads from its environment and
+// says what -log does.
+TEST(DesktopData, ManualPageNamesTheEnvironmentItReads)
+{
+    QFile page(DataDir + QStringLiteral("man/vazivazor.1"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const QString environment =
+        text.section(QStringLiteral(".SH ENVIRONMENT"), 1).section(QStringLiteral(".SH "), 0, 0);
+    for (const char *variable : {"XDG_CONFIG_HOME", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                                 "LC_MESSAGES", "LANG", "VAZIVAZOR_SKIP_BACKENDS"})
+        EXPECT_TRUE(environment.contains(QLatin1String(variable))) << variable;
+    EXPECT_FALSE(text.contains(QLatin1String("nothing is logged")));
+    EXPECT_FALSE(text.contains(QLatin1String("idle detection and the saved window")));
+}
+
+// The launcher entry and the AppStream metadata speak every shipped
+// language, so that a German search for "Stoppuhr" finds the program.
+TEST(DesktopData, LauncherAndMetadataAreTranslatedIntoEveryShippedLanguage)
+{
+    QFile desktop(DesktopFile());
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(desktop.readAll());
+    QFile metainfo(DataDir + AppId + QStringLiteral(".metainfo.xml"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    const QString metadata = QString::fromUtf8(metainfo.readAll());
+
+    const QStringList catalogues = QDir(DataDir + QStringLiteral("translations"))
+                                       .entryList({QStringLiteral("vazivazor_*.ts")}, QDir::Files);
+    ASSERT_GE(catalogues.size(), 4);
+    for (const QString &catalogue : catalogues) {
+        const QString language = catalogue.mid(10).chopped(3);
+        SCOPED_TRACE(language.toStdString());
+        for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+            EXPECT_TRUE(
+                entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)))
+                << key;
+        }
+        // Both actions.
+        EXPECT_EQ(entry.count(QStringLiteral("\nName[%1]=").arg(language)), 2);
+        EXPECT_TRUE(metadata.contains(QStringLiteral("<summary xml:lang=\"%1\">").arg(language)));
+        EXPECT_TRUE(metadata.contains(QStringLiteral("<p xml:lang=\"%1\">").arg(language)));
+    }
+    EXPECT_TRUE(
+        entry.contains(QRegularExpression(QStringLiteral("\nKeywords\\[de\\]=.*Stoppuhr;"))));
+    EXPECT_TRUE(
+        metadata.contains(QStringLiteral("<translation type=\"qt\">vazivazor</translation>")));
 }

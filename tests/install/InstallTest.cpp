@@ -100,16 +100,13 @@ TEST_F(Install, PutsEveryShippedFileInItsPlace)
     }
 }
 
-// The tray icons keep their own names beside the application icon.
-TEST_F(Install, InstallsEveryIconIntoTheHicolorTheme)
+// Only the application icon goes into the icon theme: the tray pictures are
+// compiled into the program.
+TEST_F(Install, InstallsOnlyTheProgramIconIntoTheHicolorTheme)
 {
-    const QDir icons(SourceDir + QStringLiteral("/data/icons"));
-    const QString themeDir = InstalledPath(QStringLiteral("share/icons/hicolor/scalable/apps/"));
-    for (const QString &icon : icons.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
-        if (icon == QStringLiteral("vazivazor.svg"))
-            continue;
-        EXPECT_TRUE(QFile::exists(themeDir + icon)) << icon.toStdString();
-    }
+    const QDir themeDir(InstalledPath(QStringLiteral("share/icons/hicolor/scalable/apps/")));
+    EXPECT_EQ(themeDir.entryList(QDir::Files),
+              QStringList{QStringLiteral("com.mirrowen.VaziVazor.svg")});
 }
 
 // Whatever the prefix, nothing is written outside it, and the manifest a

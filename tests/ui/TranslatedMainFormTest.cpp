@@ -84,7 +84,7 @@ TEST_F(GermanMainFormTest, ShowsGermanTextsThatFitTheWindowInEveryState)
 {
     EXPECT_EQ(Pane("spState")->Caption(), QStringLiteral("Bereit"));
     EXPECT_EQ(Pane("spMode")->Caption(), QStringLiteral("Aufwärts"));
-    EXPECT_EQ(StartButton()->text(), QStringLiteral("&Start: auf"));
+    EXPECT_EQ(StartButton()->text(), QStringLiteral("&Start ↑"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("(Bereit) Mirrowen VaziVazor"));
     ExpectEverythingFits("idle, counting up");
     SaveScreenshot(QStringLiteral("idle-de"));
