@@ -54,6 +54,7 @@ void TJournalRecorder::Open()
 {
     if (FFileName.isEmpty() || IsOpen())
         return;
+    FOpenWanted = true;
     if (!FDb)
         FDb = std::make_unique<TJournalDatabase>(
             QStringLiteral("vazivazor-journal-%1").arg(reinterpret_cast<quintptr>(this)));
@@ -186,7 +187,7 @@ void TJournalRecorder::EndEntry(const TStopWatch &watch, const QString &ending)
 {
     FWriter.End(FUid, ending, CountedOf(watch), Now());
     FUid.clear();
-    AfterWrite();
+    Flush();
     SetEntryId(0);
 }
 
@@ -204,6 +205,10 @@ void TJournalRecorder::LapsChanged(const TLapList &laps)
 
 void TJournalRecorder::Flush()
 {
+    if (FOpenWanted && !IsOpen()) {
+        Open(); // flushes when it opens
+        return;
+    }
     QString ignored;
     FWriter.Flush(ignored);
     AfterWrite();

@@ -46,7 +46,8 @@ public:
     void LapsChanged(const TLapList &laps);
     // The program closes with the count going on.
     void Closing(const TStopWatch &watch);
-    // Writes what is still queued (the end of a count, the close).
+    // Writes what is still queued (the end of a count, the close); a journal
+    // that could not be opened is tried again first.
     void Flush();
 
     // The row id of the count's entry; 0 while no count runs or it is not
@@ -81,6 +82,7 @@ private:
     int FState = 0; // TWatchState last seen
     int FLapsWritten = 0;
     bool FNextStartIsResume = false;
+    bool FOpenWanted = false; // Open was called: later ends try again
     qint64 FEntryId = 0;
     unsigned FToldKinds = 0;
 };

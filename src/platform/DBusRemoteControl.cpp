@@ -119,6 +119,11 @@ QList<uint> DBusRemoteControl::Laps() const
     return FTarget.LapSplits();
 }
 
+qlonglong DBusRemoteControl::EntryId() const
+{
+    return FTarget.EntryId();
+}
+
 void DBusRemoteControl::TargetChanged()
 {
     if (!FActive)
@@ -134,6 +139,7 @@ void DBusRemoteControl::TargetChanged()
     note("Direction", FToldDirection, DirectionName());
     note("Alarm", FToldAlarm, Alarm());
     note("Laps", FToldLaps, Laps());
+    note("EntryId", FToldEntryId, EntryId());
     const quint32 value = Value();
     if (value != FToldValue) {
         // A count's seconds come a second apart give or take the tick's few

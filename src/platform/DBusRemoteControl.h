@@ -18,7 +18,7 @@ class IRemoteTarget;
 // com.mirrowen.VaziVazor.pid<PID> and queues for com.mirrowen.VaziVazor,
 // which the first instance holds and a later one takes over when it ends.
 //
-// The properties State, Value, Direction, Alarm and Laps come from the
+// The properties State, Value, Direction, Alarm, Laps and EntryId come from the
 // target's queries; TargetChanged sends org.freedesktop.DBus.Properties.
 // PropertiesChanged with those that changed, Value at most once a second
 // (a later change is sent when the second is up; a tenth of a second of
@@ -33,6 +33,7 @@ class DBusRemoteControl final : public QObject, public IRemoteControl, protected
     Q_PROPERTY(QString Direction READ DirectionName)
     Q_PROPERTY(bool Alarm READ Alarm)
     Q_PROPERTY(QList<uint> Laps READ Laps)
+    Q_PROPERTY(qlonglong EntryId READ EntryId)
 
 public:
     // instanceSuffix: the part after com.mirrowen.VaziVazor. of the
@@ -53,6 +54,7 @@ public:
     QString DirectionName() const;
     bool Alarm() const;
     QList<uint> Laps() const;
+    qlonglong EntryId() const;
 
     void TargetChanged() override;
 
@@ -91,6 +93,7 @@ private:
     QString FToldDirection;
     bool FToldAlarm = false;
     QList<uint> FToldLaps;
+    qlonglong FToldEntryId = 0;
     quint32 FToldValue = 0;
     QElapsedTimer FValueToldAt; // monotonic
     QTimer FValueTimer;         // single shot: a held-back value change

@@ -26,4 +26,7 @@ public:
 
     // The splits of the laps of the count, in seconds, oldest first.
     virtual QList<quint32> LapSplits() const { return {}; }
+
+    // The journal's id of the running count's entry; 0 when there is none.
+    virtual qint64 EntryId() const { return 0; }
 };

@@ -14,6 +14,7 @@
 class IClock;
 class TActionButton;
 class TAlertController;
+class TJournalRecorder;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
@@ -162,6 +163,7 @@ public:
     quint32 Query(quint32 query) override;
     QString TitleID() const override { return GetApplicationTitleID(); }
     QList<quint32> LapSplits() const override;
+    qint64 EntryId() const override;
 
     // A global hot key registered under id was pressed.
     void HotkeyPressed(int id);
@@ -186,6 +188,12 @@ public:
     // Runs the enabling rules of the actions now.
     void UpdateActions();
 
+    // Opens the journal the counts are recorded in; main() calls it once the
+    // window shows. Until then (and in a window never connected, as in most
+    // tests) the events wait in memory.
+    void OpenJournal();
+    TJournalRecorder &Journal() const { return *FJournal; }
+
     // The application as a whole gained (true) or lost the focus.
     void ApplicationActivationChanged(bool active);
 
@@ -209,6 +217,7 @@ private:
     void BindAction(QAction *action, void (TWatchMainForm::*handler)());
     void CreateMenus();
     void WireAlert();
+    void WireJournal();
     void FormCreate();
     void FormDestroy();
 
@@ -340,7 +349,8 @@ private:
     TTickScheduler *MainTimer = nullptr;
     TTrayIconController *FTrayIcon = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
-    TAlertController *FAlert = nullptr; // the alarm of an ended count-down
+    TAlertController *FAlert = nullptr;   // the alarm of an ended count-down
+    TJournalRecorder *FJournal = nullptr; // every count as an entry of the journal
 
     // Actions
     QAction *aStart = nullptr;

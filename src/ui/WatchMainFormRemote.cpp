@@ -1,6 +1,7 @@
 // Remote control, global hot keys, the tray icon's clicks and minimising.
 
 #include "core/StopWatch.h"
+#include "journal/JournalRecorder.h"
 #include "options/StopWatchOptions.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RemoteAnswers.h"
@@ -126,6 +127,11 @@ quint32 TWatchMainForm::Query(quint32 query)
     default:
         return AnswerNoQuery;
     }
+}
+
+qint64 TWatchMainForm::EntryId() const
+{
+    return FJournal->EntryId();
 }
 
 QList<quint32> TWatchMainForm::LapSplits() const

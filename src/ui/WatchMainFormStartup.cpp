@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
+#include "journal/JournalRecorder.h"
 #include "options/StopWatchOptions.h"
 #include "ui/LapPanel.h"
 #include "ui/TimerSetForm.h"
@@ -258,6 +259,7 @@ void TWatchMainForm::FormCloseQuery()
         FFormState.SetEnabled(false);
     if (GetCurStopWatch().GetState() != wsIdle)
         RunGuarded([this] { SaveResumeData(); });
+    FJournal->Closing(GetCurStopWatch());
     RunGuarded([this] { FFormState.SaveState(*this); });
 }
 
