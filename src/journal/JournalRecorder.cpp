@@ -137,6 +137,10 @@ void TJournalRecorder::Begin(const TStopWatch &watch)
     const bool resume = FNextStartIsResume;
     FNextStartIsResume = false;
     const qint64 startedAt = ToUtcMs(watch.GetStartTime());
+    // The resume runs once the window shows, possibly before the journal
+    // was opened; the entry to continue can only be found in the file.
+    if (resume && !IsOpen())
+        Open();
     if (resume) {
         // A count continued from the resume file after the program was
         // killed: the entry it left open goes on. The count as saved is the
