@@ -342,6 +342,29 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
 </context>
 <context>
+    <name>TJournalRecorder</name>
+    <message>
+        <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
+        <translation>Das Journal %1 ist beschädigt (%2) und konnte nicht beiseitegelegt werden (%3). Die Zählung läuft weiter, wird aber nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was damaged (%2). It was moved aside as %3 and a new, empty journal was started. The count goes on.</source>
+        <translation>Das Journal %1 war beschädigt (%2). Es wurde als %3 beiseitegelegt und ein neues, leeres Journal begonnen. Die Zählung läuft weiter.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of VaziVazor. It is left as it is; the count goes on, but it is not recorded.</source>
+        <translation>Das Journal %1 wurde von einer neueren Version von VaziVazor geschrieben. Es bleibt unverändert; die Zählung läuft weiter, wird aber nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be opened (%2). The count goes on, but it is not recorded.</source>
+        <translation>Das Journal %1 kann nicht geöffnet werden (%2). Die Zählung läuft weiter, wird aber nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2). The count goes on; what happens is written to the journal once that works again.</source>
+        <translation>In das Journal %1 kann nicht geschrieben werden (%2). Die Zählung läuft weiter; was geschieht, wird ins Journal geschrieben, sobald das wieder geht.</translation>
+    </message>
+</context>
+<context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>

@@ -342,6 +342,29 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
 </context>
 <context>
+    <name>TJournalRecorder</name>
+    <message>
+        <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
+        <translation>El diario %1 está dañado (%2) y no se pudo apartar (%3). La cuenta continúa, pero no se registra.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was damaged (%2). It was moved aside as %3 and a new, empty journal was started. The count goes on.</source>
+        <translation>El diario %1 estaba dañado (%2). Se apartó como %3 y se empezó un diario nuevo y vacío. La cuenta continúa.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of VaziVazor. It is left as it is; the count goes on, but it is not recorded.</source>
+        <translation>El diario %1 fue escrito por una versión más reciente de VaziVazor. Se deja como está; la cuenta continúa, pero no se registra.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be opened (%2). The count goes on, but it is not recorded.</source>
+        <translation>No se puede abrir el diario %1 (%2). La cuenta continúa, pero no se registra.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2). The count goes on; what happens is written to the journal once that works again.</source>
+        <translation>No se puede escribir en el diario %1 (%2). La cuenta continúa; lo que ocurra se escribirá en el diario en cuanto vuelva a ser posible.</translation>
+    </message>
+</context>
+<context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>

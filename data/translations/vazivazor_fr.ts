@@ -348,6 +348,29 @@ comme dans -id:Cuisine.
     </message>
 </context>
 <context>
+    <name>TJournalRecorder</name>
+    <message>
+        <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
+        <translation>Le journal %1 est endommagé (%2) et n’a pas pu être mis de côté (%3). Le décompte continue, mais il n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was damaged (%2). It was moved aside as %3 and a new, empty journal was started. The count goes on.</source>
+        <translation>Le journal %1 était endommagé (%2). Il a été mis de côté sous le nom %3 et un nouveau journal vide a été commencé. Le décompte continue.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of VaziVazor. It is left as it is; the count goes on, but it is not recorded.</source>
+        <translation>Le journal %1 a été écrit par une version plus récente de VaziVazor. Il est laissé tel quel ; le décompte continue, mais il n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be opened (%2). The count goes on, but it is not recorded.</source>
+        <translation>Le journal %1 ne peut pas être ouvert (%2). Le décompte continue, mais il n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2). The count goes on; what happens is written to the journal once that works again.</source>
+        <translation>Le journal %1 ne peut pas être écrit (%2). Le décompte continue ; ce qui se passe sera écrit dans le journal dès que ce sera de nouveau possible.</translation>
+    </message>
+</context>
+<context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>

@@ -340,6 +340,29 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     </message>
 </context>
 <context>
+    <name>TJournalRecorder</name>
+    <message>
+        <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
+        <translation>O diário %1 está danificado (%2) e não pôde ser posto de lado (%3). A contagem continua, mas não é registrada.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was damaged (%2). It was moved aside as %3 and a new, empty journal was started. The count goes on.</source>
+        <translation>O diário %1 estava danificado (%2). Ele foi posto de lado como %3 e um diário novo e vazio foi iniciado. A contagem continua.</translation>
+    </message>
+    <message>
+        <source>The journal %1 was written by a newer version of VaziVazor. It is left as it is; the count goes on, but it is not recorded.</source>
+        <translation>O diário %1 foi escrito por uma versão mais nova do VaziVazor. Ele fica como está; a contagem continua, mas não é registrada.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be opened (%2). The count goes on, but it is not recorded.</source>
+        <translation>Não é possível abrir o diário %1 (%2). A contagem continua, mas não é registrada.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written (%2). The count goes on; what happens is written to the journal once that works again.</source>
+        <translation>Não é possível gravar no diário %1 (%2). A contagem continua; o que acontecer será gravado no diário assim que isso voltar a funcionar.</translation>
+    </message>
+</context>
+<context>
     <name>TLapList</name>
     <message>
         <source>Lap</source>

@@ -95,13 +95,15 @@ int main(int argc, char **argv)
     // "kill", the end of the session or Ctrl+C close the window in order.
     const TTerminationSignals terminationSignals([&mainForm] { mainForm.close(); });
     mainForm.show();
-    // Global hot keys and the remote control once the window is on the
-    // screen: the key grabs and the bus name requests wait on the X server
-    // and the bus, and the window need not wait for them.
+    // Global hot keys, the remote control and the journal once the window
+    // is on the screen: the key grabs and the bus name requests wait on the
+    // X server and the bus, the journal on its file, and the window need not
+    // wait for them.
     QMetaObject::invokeMethod(
         &mainForm,
         [&mainForm] {
             mainForm.ConnectDesktop();
+            mainForm.OpenJournal();
             LogTrayChoice(TTrayIconController::Available());
         },
         Qt::QueuedConnection);

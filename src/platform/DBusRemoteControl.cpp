@@ -159,6 +159,11 @@ qint64 DBusRemoteControl::ValueTimeOf(const TRemoteCount &count) const
     return FToldCount.Follows(count, measured) ? FToldCount.ValueTimeFor(count.Value) : measured;
 }
 
+qlonglong DBusRemoteControl::EntryId() const
+{
+    return FTarget.EntryId();
+}
+
 void DBusRemoteControl::TargetChanged()
 {
     if (!FActive)
@@ -173,6 +178,7 @@ void DBusRemoteControl::TargetChanged()
     note("State", FToldState, StateName());
     note("Direction", FToldDirection, DirectionName());
     note("Alarm", FToldAlarm, Alarm());
+    note("EntryId", FToldEntryId, EntryId());
     NoteCount(changed);
     QStringList invalidated;
     NoteLaps(invalidated);

@@ -23,6 +23,7 @@ class IRemoteTarget;
 // ValueTime, Rate and Fraction, only when the count leaves the line clients
 // work out from them (TRemoteCountLine). A new lap goes out as LapAdded,
 // with Laps announced as invalidated. Nothing runs while nothing changes.
+// EntryId goes out when the journal starts or ends an entry.
 class DBusRemoteControl final : public QObject, public IRemoteControl, protected QDBusContext
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ class DBusRemoteControl final : public QObject, public IRemoteControl, protected
     Q_PROPERTY(double Fraction READ Fraction)
     Q_PROPERTY(qlonglong ValueTime READ ValueTime)
     Q_PROPERTY(int Rate READ Rate)
+    Q_PROPERTY(qlonglong EntryId READ EntryId)
 
 public:
     // instanceSuffix: the part after com.mirrowen.VaziVazor. of the
@@ -62,6 +64,7 @@ public:
     double Fraction() const;
     qlonglong ValueTime() const;
     int Rate() const;
+    qlonglong EntryId() const;
 
     void TargetChanged() override;
 
@@ -111,4 +114,5 @@ private:
     bool FToldAlarm = false;
     qsizetype FToldLapCount = 0;
     TRemoteCountLine FToldCount;
+    qlonglong FToldEntryId = 0;
 };

@@ -61,4 +61,7 @@ public:
     // The count now. The default reads the value, state and direction
     // queries, names nothing and gives no fraction.
     virtual TRemoteCount RemoteCount();
+
+    // The journal's id of the running count's entry; 0 when there is none.
+    virtual qint64 EntryId() const { return 0; }
 };

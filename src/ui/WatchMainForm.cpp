@@ -5,6 +5,8 @@
 #include "core/DateTime.h"
 #include "core/Exceptions.h"
 #include "core/StopWatch.h"
+#include "journal/JournalLocation.h"
+#include "journal/JournalRecorder.h"
 #include "options/StopWatchOptions.h"
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
@@ -12,6 +14,7 @@
 #include "ui/ClockTimeFormat.h"
 #include "ui/ErrorBox.h"
 #include "ui/GatheredErrors.h"
+#include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
@@ -45,6 +48,7 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
     CreateActions();
     CreateMenus();
     WireAlert();
+    WireJournal();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
     FTickErrors = new TTickErrorReport(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -80,6 +84,28 @@ void TWatchMainForm::WireAlert()
     });
     connect(FAlert, &TAlertController::BalloonWanted, this, &TWatchMainForm::ShowBalloon);
     connect(FAlert, &TAlertController::RingingChanged, this, &TWatchMainForm::NotifyRemote);
+}
+
+// The journal hears the same engine events as the alarm, and the laps.
+void TWatchMainForm::WireJournal()
+{
+    FJournal = new TJournalRecorder(
+        FClock,
+        JournalFileLocation(JournalDataHome(), FConfig.UsingLocalConfigDir(),
+                            FConfig.EffectiveConfigDir(), !FConfig.OptNoConfigWrite()),
+        this);
+    FJournal->SetEntryName(FConfig.ForceInstanceID());
+    connect(FLapPanel, &TLapPanel::LapsChanged, FJournal,
+            [this] { FJournal->LapsChanged(FLapPanel->Laps()); });
+    // Told once the engine's event is over, in the standard error box.
+    connect(FJournal, &TJournalRecorder::Problem, this, &TWatchMainForm::ShowError,
+            Qt::QueuedConnection);
+    connect(FJournal, &TJournalRecorder::EntryIdChanged, this, &TWatchMainForm::NotifyRemote);
+}
+
+void TWatchMainForm::OpenJournal()
+{
+    FJournal->Open();
 }
 
 void TWatchMainForm::FormCreate()
@@ -203,6 +229,7 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
     if (MainTimer)
         MainTimer->Reschedule();
     FAlert->StateChanged(sender);
+    FJournal->StateChanged(sender);
     NotifyRemote();
 }
 
@@ -212,6 +239,7 @@ void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
 {
     UpdateTimeDisplay(GetCurStopWatch());
     EraseResumeFile();
+    FJournal->Stopped(sender);
     if (!FAlert->CountStopped(sender))
         ShowStoppedBalloon(sender);
 }

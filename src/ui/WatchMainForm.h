@@ -15,6 +15,7 @@ class IClock;
 class TActionButton;
 class TAlertController;
 class TGatheredErrors;
+class TJournalRecorder;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
@@ -176,6 +177,7 @@ public:
     // opens the error box from the event loop.
     void RunRemoteCommand(quint32 command, quint32 argument);
     void ShowErrorLater(const QString &message);
+    qint64 EntryId() const override;
 
     // A global hot key registered under id was pressed.
     void HotkeyPressed(int id);
@@ -200,6 +202,12 @@ public:
     // Runs the enabling rules of the actions now.
     void UpdateActions();
 
+    // Opens the journal the counts are recorded in; main() calls it once the
+    // window shows. Until then (and in a window never connected, as in most
+    // tests) the events wait in memory.
+    void OpenJournal();
+    TJournalRecorder &Journal() const { return *FJournal; }
+
     // The application as a whole gained (true) or lost the focus.
     void ApplicationActivationChanged(bool active);
 
@@ -223,6 +231,7 @@ private:
     void BindAction(QAction *action, void (TWatchMainForm::*handler)());
     void CreateMenus();
     void WireAlert();
+    void WireJournal();
     void FormCreate();
     void FormDestroy();
 
@@ -357,7 +366,8 @@ private:
     TTrayIconController *FTrayIcon = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
     TTickErrorReport *FTickErrors = nullptr;
-    TAlertController *FAlert = nullptr; // the alarm of an ended count-down
+    TAlertController *FAlert = nullptr;   // the alarm of an ended count-down
+    TJournalRecorder *FJournal = nullptr; // every count as an entry of the journal
 
     // Actions
     QAction *aStart = nullptr;

@@ -1,5 +1,6 @@
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
+#include "journal/JournalRecorder.h"
 #include "options/ShellOpenDocument.h"
 #include "options/StopWatchOptions.h"
 #include "ui/AboutInfo.h"
@@ -286,6 +287,7 @@ void TWatchMainForm::StopWatchStart(const TStopWatchSnapshot *snapshot)
         // A resumed count-down shows its progress from its first value.
         spProgress->SetTotalParts(std::max(working.GetStartValue(), working.GetValueInSeconds()));
     }
+    FJournal->NextStartIsResume(snapshot && snapshot->GetStartTime() != 0);
     FStopWatch->Start(&working);
     // A new count has no laps; a resumed one (it has its start time) gets
     // back those it had.

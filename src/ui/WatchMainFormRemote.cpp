@@ -4,6 +4,7 @@
 #include "core/DurationText.h"
 #include "core/Exceptions.h"
 #include "core/StopWatch.h"
+#include "journal/JournalRecorder.h"
 #include "options/StopWatchOptions.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RemoteAnswers.h"
@@ -161,6 +162,11 @@ quint32 TWatchMainForm::Query(quint32 query)
     default:
         return AnswerNoQuery;
     }
+}
+
+qint64 TWatchMainForm::EntryId() const
+{
+    return FJournal->EntryId();
 }
 
 QList<quint32> TWatchMainForm::LapSplits() const

@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
+#include "journal/JournalRecorder.h"
 #include "options/StopWatchOptions.h"
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
@@ -270,6 +271,7 @@ void TWatchMainForm::FormCloseQuery(TGatheredErrors &errors)
         FFormState.SetEnabled(false);
     if (GetCurStopWatch().GetState() != wsIdle)
         errors.Run([this] { SaveResumeData(); });
+    FJournal->Closing(GetCurStopWatch());
     errors.Run([this] { FFormState.SaveState(*this); });
 }
 

@@ -1,0 +1,248 @@
+#include "journal/JournalRecorder.h"
+
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "core/LapList.h"
+#include "core/StopWatch.h"
+#include "journal/JournalDatabase.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+namespace {
+
+enum TProblemKind : unsigned
+{
+    pkDamaged = 1,
+    pkUnavailable = 2,
+    pkNewer = 4,
+    pkWrite = 8,
+};
+
+QString IntervalKindFor(TWatchState state)
+{
+    switch (state) {
+    case wsPaused:
+        return QStringLiteral("paused");
+    case wsSuspended:
+        return QStringLiteral("away");
+    default:
+        return QStringLiteral("counted");
+    }
+}
+
+qint64 ToUtcMs(TDateTime value)
+{
+    const QDateTime local = DateTimeToQDateTime(value);
+    return local.isValid() ? local.toMSecsSinceEpoch() : 0;
+}
+
+} // namespace
+
+TJournalRecorder::TJournalRecorder(const IClock &clock, QString fileName, QObject *parent)
+    : QObject(parent), FClock(clock), FFileName(std::move(fileName))
+{}
+
+TJournalRecorder::~TJournalRecorder() = default;
+
+bool TJournalRecorder::IsOpen() const
+{
+    return FDb && FDb->IsOpen();
+}
+
+void TJournalRecorder::Open()
+{
+    if (FFileName.isEmpty() || IsOpen())
+        return;
+    FOpenWanted = true;
+    if (!FDb)
+        FDb = std::make_unique<TJournalDatabase>(
+            QStringLiteral("vazivazor-journal-%1").arg(reinterpret_cast<quintptr>(this)));
+    TJournalOpenResult result = FDb->Open(FFileName);
+    if (result == TJournalOpenResult::Damaged) {
+        const QString why = FDb->ErrorText();
+        QString error;
+        const QString badName = TJournalDatabase::MoveAside(FFileName, error);
+        if (badName.isEmpty()) {
+            Tell(pkDamaged, tr("The journal %1 is damaged (%2) and could not be moved aside (%3). "
+                               "The count goes on, but it is not recorded.")
+                                .arg(FFileName, why, error));
+            return;
+        }
+        result = FDb->Open(FFileName);
+        Tell(pkDamaged, tr("The journal %1 was damaged (%2). It was moved aside as %3 and a new, "
+                           "empty journal was started. The count goes on.")
+                            .arg(FFileName, why, badName));
+    }
+    switch (result) {
+    case TJournalOpenResult::Opened:
+        FWriter.SetDatabase(FDb.get());
+        Flush();
+        break;
+    case TJournalOpenResult::NewerVersion:
+        Tell(pkNewer, tr("The journal %1 was written by a newer version of VaziVazor. It is left "
+                         "as it is; the count goes on, but it is not recorded.")
+                          .arg(FFileName));
+        break;
+    case TJournalOpenResult::Damaged:
+    case TJournalOpenResult::Unavailable:
+        Tell(pkUnavailable, tr("The journal %1 cannot be opened (%2). The count goes on, but it "
+                               "is not recorded.")
+                                .arg(FFileName, FDb->ErrorText()));
+        break;
+    }
+}
+
+TJournalTime TJournalRecorder::Now() const
+{
+    const QDateTime local = DateTimeToQDateTime(FClock.Now());
+    if (!local.isValid())
+        return {};
+    return {local.toMSecsSinceEpoch(), local.offsetFromUtc()};
+}
+
+qint64 TJournalRecorder::CountedOf(const TStopWatch &watch) const
+{
+    const qint64 value = watch.GetValueAsSeconds();
+    const qint64 counted = FCountDown ? qint64(FStartValue) - value : value - qint64(FStartValue);
+    return std::max<qint64>(0, counted);
+}
+
+void TJournalRecorder::StateChanged(const TStopWatch &watch)
+{
+    if (FFileName.isEmpty())
+        return;
+    const TWatchState state = watch.GetState();
+    const TWatchState previous = static_cast<TWatchState>(FState);
+    FState = state;
+    if (state == previous)
+        return;
+    if (state == wsIdle) {
+        // A stop comes through Stopped with its reason; Reset has none.
+        return;
+    }
+    if (previous == wsIdle || FUid.isEmpty()) {
+        Begin(watch);
+        return;
+    }
+    FWriter.Change(FUid, IntervalKindFor(state), CountedOf(watch), Now());
+    AfterWrite();
+}
+
+void TJournalRecorder::Begin(const TStopWatch &watch)
+{
+    FCountDown = watch.GetMode() == tmCountDown;
+    FStartValue = watch.GetValueAsSeconds();
+    FLapsWritten = 0;
+    const bool resume = FNextStartIsResume;
+    FNextStartIsResume = false;
+    const qint64 startedAt = ToUtcMs(watch.GetStartTime());
+    // The resume runs once the window shows, possibly before the journal
+    // was opened; the entry to continue can only be found in the file.
+    if (resume && !IsOpen())
+        Open();
+    if (resume) {
+        // A count continued from the resume file after the program was
+        // killed: the entry it left open goes on. The count as saved is the
+        // one to measure from, so its counted seconds are taken as they are.
+        qint64 startValue = 0;
+        const QString uid = FWriter.FindOpenEntry(startedAt, FCountDown, startValue);
+        if (!uid.isEmpty()) {
+            FUid = uid;
+            FStartValue = static_cast<quint32>(startValue);
+            FWriter.Continue(FUid, IntervalKindFor(watch.GetState()), CountedOf(watch), Now());
+            AfterWrite();
+            return;
+        }
+    }
+    TJournalEntryStart start;
+    start.Uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    start.Name = FEntryName;
+    start.CountDown = FCountDown;
+    start.StartValue = FStartValue;
+    const TJournalTime now = Now();
+    // A count that continues one closed normally starts its entry now.
+    start.Started =
+        resume ? now : TJournalTime{startedAt ? startedAt : now.AtMs, now.OffsetSeconds};
+    FUid = start.Uid;
+    FWriter.Begin(start);
+    if (watch.GetState() != wsRunning)
+        FWriter.Change(FUid, IntervalKindFor(watch.GetState()), 0, start.Started);
+    AfterWrite();
+}
+
+void TJournalRecorder::Stopped(const TStopWatch &watch)
+{
+    FState = wsIdle;
+    if (FUid.isEmpty())
+        return;
+    EndEntry(watch, watch.GetStopReason() == TStopWatch::srReachedZero ? QStringLiteral("zero")
+                                                                       : QStringLiteral("stopped"));
+}
+
+void TJournalRecorder::Closing(const TStopWatch &watch)
+{
+    if (!FUid.isEmpty() && watch.GetState() != wsIdle)
+        EndEntry(watch, QStringLiteral("closed"));
+    Flush();
+}
+
+void TJournalRecorder::EndEntry(const TStopWatch &watch, const QString &ending)
+{
+    FWriter.End(FUid, ending, CountedOf(watch), Now());
+    FUid.clear();
+    Flush();
+    SetEntryId(0);
+}
+
+void TJournalRecorder::LapsChanged(const TLapList &laps)
+{
+    if (FUid.isEmpty())
+        return;
+    if (laps.Count() < FLapsWritten) // cleared
+        FLapsWritten = 0;
+    const TJournalTime now = Now();
+    for (; FLapsWritten < laps.Count(); ++FLapsWritten)
+        FWriter.Lap(FUid, FLapsWritten + 1, laps.At(FLapsWritten).Split, now);
+    AfterWrite();
+}
+
+void TJournalRecorder::Flush()
+{
+    if (FOpenWanted && !IsOpen()) {
+        Open(); // flushes when it opens
+        return;
+    }
+    QString ignored;
+    FWriter.Flush(ignored);
+    AfterWrite();
+}
+
+// After each event: the entry's id once it is written, and a write that
+// failed told once.
+void TJournalRecorder::AfterWrite()
+{
+    const bool failed = !FWriter.LastError().isEmpty();
+    if (!FUid.isEmpty() && FEntryId == 0)
+        SetEntryId(FWriter.EntryId(FUid));
+    if (IsOpen() && (failed || FWriter.Pending() != 0))
+        Tell(pkWrite, tr("The journal %1 cannot be written (%2). The count goes on; what "
+                         "happens is written to the journal once that works again.")
+                          .arg(FFileName, FWriter.LastError()));
+}
+
+void TJournalRecorder::SetEntryId(qint64 id)
+{
+    if (id == FEntryId)
+        return;
+    FEntryId = id;
+    emit EntryIdChanged(id);
+}
+
+void TJournalRecorder::Tell(int kind, const QString &message)
+{
+    if (FToldKinds & unsigned(kind))
+        return;
+    FToldKinds |= unsigned(kind);
+    emit Problem(message);
+}

@@ -1,0 +1,213 @@
+#include "journal/JournalRecorder.h"
+
+#include "JournalTestFile.h"
+#include "core/LapList.h"
+#include "core/StopWatch.h"
+#include "core/StopWatchSnapshot.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeStopWatchSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The engine with a recorder wired to it as the window wires it, on a fake
+// clock, writing into a real journal file.
+class TRecordedWatch
+{
+public:
+    TRecordedWatch(FakeClock &clock, FakeStopWatchSettings &settings, const QString &fileName)
+        : Watch(clock, settings), Recorder(clock, fileName), FClock(clock)
+    {
+        Watch.SetOnStateChange([this](TStopWatch &sender) { Recorder.StateChanged(sender); });
+        Watch.SetOnStopped([this](TStopWatch &sender) { Recorder.Stopped(sender); });
+    }
+
+    void Count(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            FClock.Advance(1000);
+            FClock.UserInput();
+            Watch.TimerEvent();
+        }
+    }
+
+    TStopWatch Watch;
+    TJournalRecorder Recorder;
+    TLapList Laps;
+
+private:
+    FakeClock &FClock;
+};
+
+class JournalRecorderTest : public ::testing::Test
+{
+protected:
+    QString Journal() const { return FDir.filePath(QStringLiteral("share/journal.sqlite")); }
+    QString Query(const QString &sql) const { return SqliteQuery(Journal(), sql); }
+
+    QTemporaryDir FDir;
+    FakeClock FClock;
+    FakeStopWatchSettings FSettings;
+};
+
+TEST_F(JournalRecorderTest, CountIsOneEntryWithItsIntervalsLapsAndEnding)
+{
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    recorded.Recorder.Open();
+    QSignalSpy ids(&recorded.Recorder, &TJournalRecorder::EntryIdChanged);
+    recorded.Recorder.SetEntryName(QStringLiteral("Work"));
+    QSignalSpy problems(&recorded.Recorder, &TJournalRecorder::Problem);
+    ASSERT_TRUE(recorded.Recorder.IsOpen());
+    recorded.Watch.Start();
+    EXPECT_EQ(recorded.Recorder.EntryId(), 1);
+    recorded.Count(5);
+    recorded.Laps.Record(recorded.Watch.GetValueAsSeconds());
+    recorded.Recorder.LapsChanged(recorded.Laps);
+    recorded.Watch.Pause();
+    FClock.Advance(2000);
+    recorded.Watch.Resume();
+    recorded.Count(3);
+    recorded.Laps.Record(recorded.Watch.GetValueAsSeconds());
+    recorded.Recorder.LapsChanged(recorded.Laps);
+    recorded.Watch.Stop();
+    EXPECT_EQ(recorded.Recorder.EntryId(), 0);
+    EXPECT_EQ(ids.count(), 2);
+    EXPECT_EQ(problems.count(), 0)
+        << (problems.isEmpty() ? std::string() : problems.at(0).at(0).toString().toStdString());
+
+    EXPECT_EQ(Query(QStringLiteral("SELECT name, direction, start_value, counted, ending, "
+                                   "ended_at - started_at, start_offset = end_offset FROM entry")),
+              QStringLiteral("Work|up|0|8|stopped|10000|1"));
+    EXPECT_EQ(Query(QStringLiteral("SELECT kind, to_at - from_at, coalesce(choice, '-') "
+                                   "FROM interval ORDER BY id")),
+              QStringLiteral("counted|5000|-\npaused|2000|-\ncounted|3000|-"));
+    EXPECT_EQ(Query(QStringLiteral("SELECT number, split FROM lap ORDER BY number")),
+              QStringLiteral("1|5\n2|8"));
+}
+
+TEST_F(JournalRecorderTest, EndingsAndAwayTimeAreRecorded)
+{
+    FSettings.SuspendOnIdleTimeout = 3;
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    recorded.Recorder.Open();
+    TStopWatchSnapshot down;
+    down.SetMode(tmCountDown);
+    down.SetValueInSeconds(4);
+    recorded.Watch.Start(&down);
+    recorded.Count(4);
+    ASSERT_EQ(recorded.Watch.GetState(), wsIdle);
+
+    recorded.Watch.Start(); // count-up; the user goes away
+    recorded.Count(2);
+    for (int i = 0; i < 6; ++i) {
+        FClock.Advance(1000);
+        recorded.Watch.TimerEvent();
+    }
+    ASSERT_EQ(recorded.Watch.GetState(), wsSuspended);
+    FClock.UserInput();
+    recorded.Watch.TimerEvent();
+    ASSERT_EQ(recorded.Watch.GetState(), wsRunning);
+    recorded.Recorder.Closing(recorded.Watch);
+
+    EXPECT_EQ(
+        Query(QStringLiteral("SELECT direction, start_value, counted, ending FROM entry "
+                             "ORDER BY id")),
+        QStringLiteral("down|4|4|zero\nup|0|%1|closed").arg(recorded.Watch.GetValueAsSeconds()));
+    EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(kind || ':' || coalesce(choice, '-'), ' ') "
+                                   "FROM interval WHERE entry_id = 2 AND to_at IS NOT NULL")),
+              QStringLiteral("counted:- away:left-out counted:-"));
+}
+
+TEST_F(JournalRecorderTest, EventsBeforeTheJournalOpensAreWrittenWhenItDoes)
+{
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    recorded.Watch.Start();
+    recorded.Count(2);
+    recorded.Watch.Pause();
+    EXPECT_EQ(recorded.Recorder.EntryId(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Journal()));
+    recorded.Recorder.Open();
+    EXPECT_EQ(recorded.Recorder.EntryId(), 1);
+    EXPECT_EQ(recorded.Recorder.Pending(), 0u);
+    EXPECT_EQ(Query(QStringLiteral("SELECT count(*), max(counted) FROM entry")),
+              QStringLiteral("1|2"));
+    EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(kind, ' ') FROM interval")),
+              QStringLiteral("counted paused"));
+}
+
+TEST_F(JournalRecorderTest, CountResumedAfterAKillContinuesItsEntry)
+{
+    TStopWatchSnapshot saved;
+    {
+        TRecordedWatch killed(FClock, FSettings, Journal());
+        killed.Recorder.Open();
+        killed.Watch.Start();
+        killed.Count(2);
+        killed.Watch.Pause();
+        killed.Watch.Resume();
+        killed.Count(3);
+        killed.Watch.GetSnapshot(&saved); // the resume file's last save
+        // Killed: no stop, no close.
+    }
+    FClock.Advance(60000);
+    TRecordedWatch resumed(FClock, FSettings, Journal());
+    resumed.Recorder.Open();
+    resumed.Recorder.NextStartIsResume(true);
+    resumed.Watch.Start(&saved);
+    EXPECT_EQ(resumed.Recorder.EntryId(), 1);
+    resumed.Count(4);
+    resumed.Watch.Stop();
+
+    EXPECT_EQ(Query(QStringLiteral("SELECT count(*), max(resumed), max(counted), max(ending) "
+                                   "FROM entry")),
+              QStringLiteral("1|1|9|stopped"));
+    EXPECT_EQ(Query(QStringLiteral("SELECT kind, to_at - from_at FROM interval ORDER BY id")),
+              QStringLiteral("counted|2000\npaused|0\ncounted|3000\ncounted|4000"));
+}
+
+TEST_F(JournalRecorderTest, DamagedJournalIsMovedAsideToldOnceAndANewOneRecords)
+{
+    QDir().mkpath(QFileInfo(Journal()).path());
+    WriteBytes(Journal(), QByteArray(5000, '\x7f'));
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    QSignalSpy problems(&recorded.Recorder, &TJournalRecorder::Problem);
+    recorded.Watch.Start();
+    recorded.Recorder.Open();
+    recorded.Count(1);
+    recorded.Watch.Stop();
+    recorded.Watch.Start();
+    recorded.Watch.Stop();
+
+    ASSERT_EQ(problems.count(), 1);
+    const QString message = problems.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(Journal() + QStringLiteral(".bad"))) << message.toStdString();
+    QFile bad(Journal() + QStringLiteral(".bad"));
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll(), QByteArray(5000, '\x7f'));
+    EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM entry WHERE ending = 'stopped'")),
+              QStringLiteral("2"));
+}
+
+TEST_F(JournalRecorderTest, UnreachableJournalLeavesTheCountGoingAndIsToldOnce)
+{
+    QDir().mkpath(FDir.filePath(QStringLiteral("share")));
+    WriteBytes(FDir.filePath(QStringLiteral("share/file")), "x");
+    TRecordedWatch recorded(FClock, FSettings,
+                            FDir.filePath(QStringLiteral("share/file/j.sqlite")));
+    QSignalSpy problems(&recorded.Recorder, &TJournalRecorder::Problem);
+    recorded.Recorder.Open();
+    recorded.Watch.Start();
+    recorded.Count(2);
+    recorded.Recorder.Open();
+    recorded.Watch.Stop();
+    EXPECT_EQ(recorded.Watch.GetValueAsSeconds(), 2u);
+    EXPECT_EQ(problems.count(), 1);
+    EXPECT_EQ(recorded.Recorder.EntryId(), 0);
+}
+
+} // namespace
