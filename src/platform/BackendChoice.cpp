@@ -31,7 +31,11 @@ bool TBackendChoice::Skipped(const QString &backend) const
 {
     if (!FSkipped.contains(backend, Qt::CaseInsensitive))
         return false;
-    PassOver(backend, QStringLiteral("named in VAZIVAZOR_SKIP_BACKENDS"));
+    // A factory may ask more than once about one backend; it was passed over once.
+    if (!FSkippedReported.contains(backend, Qt::CaseInsensitive)) {
+        FSkippedReported << backend;
+        PassOver(backend, QStringLiteral("named in VAZIVAZOR_SKIP_BACKENDS"));
+    }
     return true;
 }
 

@@ -18,8 +18,8 @@ class TBackendChoice
 public:
     explicit TBackendChoice(QString facility);
 
-    // Whether backend was named in VAZIVAZOR_SKIP_BACKENDS; logs that it
-    // was passed over for that reason.
+    // Whether backend was named in VAZIVAZOR_SKIP_BACKENDS; logs, the first
+    // time it is asked, that it was passed over for that reason.
     bool Skipped(const QString &backend) const;
     void PassOver(const QString &backend, const QString &reason) const;
     void Choose(const QString &backend, const QString &detail = QString()) const;
@@ -38,4 +38,5 @@ private:
 
     QString FFacility;
     QStringList FSkipped;
+    mutable QStringList FSkippedReported;
 };

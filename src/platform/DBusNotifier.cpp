@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace {
@@ -15,9 +16,13 @@ constexpr uchar UrgencyCritical = 2;
 
 } // namespace
 
-DBusNotifier::DBusNotifier(const QDBusConnection &bus, QString desktopEntry)
-    : FBus(bus), FDesktopEntry(std::move(desktopEntry))
-{}
+DBusNotifier::DBusNotifier(const QDBusConnection &bus, QString desktopEntry, int answerTimeoutMs)
+    : FBus(bus), FDesktopEntry(std::move(desktopEntry)), FAnswerTimer(new QTimer(this))
+{
+    FAnswerTimer->setSingleShot(true);
+    FAnswerTimer->setInterval(answerTimeoutMs);
+    connect(FAnswerTimer, &QTimer::timeout, this, &DBusNotifier::GiveUpWaiting);
+}
 
 void DBusNotifier::Show(const TNotice &notice)
 {
@@ -31,6 +36,7 @@ void DBusNotifier::Show(const TNotice &notice)
                      SLOT(OnNotificationClosed(uint, uint)));
     }
     FWithdrawn = false;
+    FWanted = ++FShown;
     if (FSending)
         FNext = notice; // it replaces the one whose id is on its way
     else
@@ -52,14 +58,55 @@ void DBusNotifier::Send(const TNotice &notice)
     call << QCoreApplication::applicationName() << FId << FDesktopEntry << notice.Summary
          << notice.Body << actions << hints << qint32(notice.Urgent ? 0 : -1);
     FSending = true;
-    auto *watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DBusNotifier::SendDone);
+    FAwaited = FWanted;
+    FAnswerTimer->start();
+    auto *watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, LateAnswerMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, serial = FAwaited](QDBusPendingCallWatcher *finished) {
+                SendDone(finished, serial);
+            });
 }
 
-void DBusNotifier::SendDone(QDBusPendingCallWatcher *call)
+// The service takes too long: the notice counts as not shown, as with an
+// error, and the answer is dealt with should it still come.
+void DBusNotifier::GiveUpWaiting()
+{
+    if (!FSending)
+        return;
+    FSending = false;
+    FAwaited = 0;
+    FReporter.Report(QStringLiteral("notify:late"),
+                     QStringLiteral("no desktop notification: no answer within %1 s")
+                         .arg(FAnswerTimer->interval() / 1000.0));
+    FId = 0;
+    FNext.reset();
+    FWithdrawn = false;
+    emit Unavailable();
+}
+
+// A notification on screen is never left behind: honoured while it is the
+// one wanted and nothing else is on display, else closed.
+void DBusNotifier::LateAnswer(const QDBusPendingCallWatcher &call, quint64 serial)
+{
+    const QDBusPendingReply<uint> reply = call;
+    if (reply.isError() || reply.value() == 0 || reply.value() == FId)
+        return;
+    if (serial == FWanted && FId == 0 && !FSending)
+        FId = reply.value();
+    else
+        Close(reply.value());
+}
+
+void DBusNotifier::SendDone(QDBusPendingCallWatcher *call, quint64 serial)
 {
     call->deleteLater();
+    if (!FSending || serial != FAwaited) {
+        LateAnswer(*call, serial);
+        return;
+    }
+    FAnswerTimer->stop();
     FSending = false;
+    FAwaited = 0;
     const QDBusPendingReply<uint> reply = *call;
     if (reply.isError()) {
         FReporter.Report(
@@ -82,6 +129,7 @@ void DBusNotifier::SendDone(QDBusPendingCallWatcher *call)
 
 void DBusNotifier::Withdraw()
 {
+    FWanted = 0;
     FNext.reset();
     if (FSending) {
         FWithdrawn = true; // once the id is known

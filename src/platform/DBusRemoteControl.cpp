@@ -34,17 +34,16 @@ DBusRemoteControl::DBusRemoteControl(IRemoteTarget &target, const QDBusConnectio
                              QDBusConnectionInterface::DontAllowReplacement);
     FInstanceNameOwned = instanceReply.isValid() &&
                          instanceReply.value() == QDBusConnectionInterface::ServiceRegistered;
-    if (!FInstanceNameOwned)
-        return;
 
     // The first instance gets the short name; later ones wait in the bus's
-    // queue and receive it when the holder ends.
+    // queue and receive it when the holder ends. An instance whose own name
+    // another program holds is still reached through the short name.
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> mainReply =
         bus->registerService(QLatin1String(ServiceName), QDBusConnectionInterface::QueueService,
                              QDBusConnectionInterface::AllowReplacement);
     FMainNameRequested =
         mainReply.isValid() && mainReply.value() != QDBusConnectionInterface::ServiceNotRegistered;
-    FActive = true;
+    FActive = FInstanceNameOwned || FMainNameRequested;
     // Nothing has been told yet: the first change tells every property.
 }
 
@@ -65,7 +64,14 @@ DBusRemoteControl::~DBusRemoteControl()
 
 QString DBusRemoteControl::InstanceAddress() const
 {
-    return FActive ? FInstanceName : QString();
+    if (!FActive)
+        return QString();
+    return FInstanceNameOwned ? FInstanceName : QLatin1String(ServiceName);
+}
+
+QString DBusRemoteControl::InstanceName() const
+{
+    return FInstanceName;
 }
 
 bool DBusRemoteControl::OwnsMainName() const

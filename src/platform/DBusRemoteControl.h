@@ -52,6 +52,11 @@ public:
 
     // True while this instance holds com.mirrowen.VaziVazor.
     bool OwnsMainName() const;
+    // The instance's own name, and whether it has it: another program may
+    // hold it, and the instance is then reached through the main name only
+    // (InstanceAddress gives that).
+    QString InstanceName() const;
+    bool OwnsInstanceName() const { return FInstanceNameOwned; }
 
     QString TitleID() const;
     QString StateName() const;

@@ -1,13 +1,16 @@
 #include "platform/KGlobalAccelHotkeys.h"
 
+#include "platform/BackendChoice.h"
 #include "platform/DBusServicePresence.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <X11/keysym.h>
+#include <algorithm>
 
 namespace {
 
@@ -38,18 +41,41 @@ int QtModifiers(THotkeyModifiers modifiers)
 } // namespace
 
 std::unique_ptr<TKGlobalAccelHotkeys> TKGlobalAccelHotkeys::Create(const QDBusConnection &bus,
-                                                                   QString &reason)
+                                                                   TFallback fallback,
+                                                                   QString &reason,
+                                                                   int callTimeoutMs)
 {
     if (!IsServiceOnBus(bus, Service, reason))
         return nullptr;
-    return std::unique_ptr<TKGlobalAccelHotkeys>(new TKGlobalAccelHotkeys(bus));
+    return std::unique_ptr<TKGlobalAccelHotkeys>(
+        new TKGlobalAccelHotkeys(bus, std::move(fallback), callTimeoutMs));
 }
 
-TKGlobalAccelHotkeys::TKGlobalAccelHotkeys(const QDBusConnection &bus) : FBus(bus) {}
+TKGlobalAccelHotkeys::TKGlobalAccelHotkeys(const QDBusConnection &bus, TFallback fallback,
+                                           int callTimeoutMs)
+    : FBus(bus), FMakeFallback(std::move(fallback)), FCallTimeoutMs(callTimeoutMs)
+{}
 
+// The keys still held are let go, and the program waits for the daemon to
+// have seen every letting-go (the bus connection ends with the program),
+// a short while at most: a daemon that stopped answering must not hold up
+// the program's end.
 TKGlobalAccelHotkeys::~TKGlobalAccelHotkeys()
 {
-    UnregisterAll();
+    if (!FFallback && !FFailed)
+        for (auto it = FKeys.cbegin(); it != FKeys.cend(); ++it)
+            Release(it.key());
+    FKeys.clear();
+    for (QDBusPendingCall &call : FReleases)
+        call.waitForFinished();
+}
+
+// Takes the keys off the action, so that the combination is free for
+// others; the action itself stays known to the daemon.
+void TKGlobalAccelHotkeys::Release(int id)
+{
+    FReleases.removeIf([](const QDBusPendingCall &call) { return call.isFinished(); });
+    FReleases << SetKeys(id, {}, std::min(FCallTimeoutMs, ReleaseTimeoutMs));
 }
 
 QStringList TKGlobalAccelHotkeys::ActionId(int id) const
@@ -81,52 +107,107 @@ int TKGlobalAccelHotkeys::QtKeyFromKeySym(quint32 keySym)
 
 bool TKGlobalAccelHotkeys::Register(int id, quint32 keySym, THotkeyModifiers modifiers)
 {
+    if (FFallback)
+        return FFallback->Register(id, keySym, modifiers);
     Unregister(id);
     const int key = QtKeyFromKeySym(keySym);
-    if (id == 0 || key == 0 || !ListenToComponent())
+    if (FFailed || id == 0 || key == 0 || !ListenToComponent())
         return false;
     const QStringList action = ActionId(id);
     QDBusMessage doRegister = QDBusMessage::createMethodCall(Service, DaemonPath, DaemonInterface,
                                                              QStringLiteral("doRegister"));
     doRegister.setArguments({action});
-    FBus.call(doRegister, QDBus::Block, CallTimeoutMs);
+    FBus.asyncCall(doRegister, FCallTimeoutMs);
 
     const int wanted = key | QtModifiers(modifiers);
-    QDBusMessage setShortcut = QDBusMessage::createMethodCall(Service, DaemonPath, DaemonInterface,
-                                                              QStringLiteral("setShortcut"));
-    setShortcut.setArguments({action, QVariant::fromValue(QList<int>{wanted}),
-                              QVariant::fromValue(SetPresent | NoAutoloading)});
-    const QDBusReply<QList<int>> given = FBus.call(setShortcut, QDBus::Block, CallTimeoutMs);
-    // The daemon answers with the keys the action has now: without the one
-    // asked for, another component holds it.
-    if (!given.isValid() || !given.value().contains(wanted))
-        return false;
-    FKeys.insert(id, wanted);
+    const quint64 serial = ++FSerial;
+    FKeys.insert(id, {keySym, modifiers, wanted, serial});
+    const QDBusPendingCall call = SetKeys(id, {wanted}, FCallTimeoutMs);
+    auto *watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, id, serial](QDBusPendingCallWatcher *finished) {
+                finished->deleteLater();
+                Answered(id, serial, *finished);
+            });
     return true;
 }
 
-// The keys are taken off the action, so that the combination is free for
-// others; the action itself stays known to the daemon.
-void TKGlobalAccelHotkeys::Unregister(int id)
+// The daemon answers setShortcut with the keys the action has now: without
+// the one asked for, another component holds it.
+void TKGlobalAccelHotkeys::Answered(int id, quint64 serial, const QDBusPendingCall &call)
 {
-    if (!FKeys.remove(id))
+    if (FFailed)
         return;
+    const QDBusPendingReply<QList<int>> given = call;
+    if (given.isError()) {
+        const QDBusError error = given.error();
+        Fail(error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout
+                 ? QStringLiteral("no answer within %1 s").arg(FCallTimeoutMs / 1000.0)
+                 : error.message());
+        return;
+    }
+    const auto it = FKeys.constFind(id);
+    if (it == FKeys.cend() || it->Serial != serial) // registered again or let go since
+        return;
+    if (!given.value().contains(it->QtKey))
+        FKeys.remove(id);
+}
+
+QDBusPendingCall TKGlobalAccelHotkeys::SetKeys(int id, const QList<int> &keys, int timeoutMs)
+{
     QDBusMessage setShortcut = QDBusMessage::createMethodCall(Service, DaemonPath, DaemonInterface,
                                                               QStringLiteral("setShortcut"));
-    setShortcut.setArguments({ActionId(id), QVariant::fromValue(QList<int>{}),
-                              QVariant::fromValue(SetPresent | NoAutoloading)});
-    FBus.call(setShortcut, QDBus::Block, CallTimeoutMs);
+    setShortcut.setArguments(
+        {ActionId(id), QVariant::fromValue(keys), QVariant::fromValue(SetPresent | NoAutoloading)});
+    return FBus.asyncCall(setShortcut, timeoutMs);
+}
+
+void TKGlobalAccelHotkeys::Unregister(int id)
+{
+    if (FFallback) {
+        FFallback->Unregister(id);
+        return;
+    }
+    if (!FKeys.remove(id) || FFailed)
+        return;
+    Release(id);
 }
 
 void TKGlobalAccelHotkeys::UnregisterAll()
 {
+    if (FFallback) {
+        FFallback->UnregisterAll();
+        return;
+    }
     for (const int id : FKeys.keys())
         Unregister(id);
 }
 
+// From now on the next backend serves, with every key registered so far.
+// Should the daemon still answer, the keys asked of it are let go there.
+void TKGlobalAccelHotkeys::Fail(const QString &reason)
+{
+    if (FFailed)
+        return;
+    FFailed = true;
+    TBackendChoice(QStringLiteral("hot keys")).GaveUp(QString::fromLatin1(BackendName), reason);
+    for (auto it = FKeys.cbegin(); it != FKeys.cend(); ++it)
+        Release(it.key());
+    if (!FMakeFallback)
+        return;
+    FFallback = FMakeFallback();
+    if (!FFallback)
+        return;
+    connect(FFallback.get(), &IGlobalHotkeys::HotkeyPressed, this, &IGlobalHotkeys::HotkeyPressed);
+    for (auto it = FKeys.cbegin(); it != FKeys.cend(); ++it)
+        FFallback->Register(it.key(), it->KeySym, it->Modifiers);
+}
+
 bool TKGlobalAccelHotkeys::IsRegistered(int id) const
 {
-    return FKeys.contains(id);
+    if (FFallback)
+        return FFallback->IsRegistered(id);
+    return !FFailed && FKeys.contains(id);
 }
 
 // The component's object only exists once an action is registered with
@@ -146,7 +227,7 @@ void TKGlobalAccelHotkeys::ShortcutPressed(const QString &component, const QStri
                                            qlonglong timestamp)
 {
     Q_UNUSED(timestamp);
-    if (component != QLatin1String(ComponentName))
+    if (FFailed || component != QLatin1String(ComponentName))
         return;
     for (auto it = FKeys.cbegin(); it != FKeys.cend(); ++it)
         if (ActionName(it.key()) == action)

@@ -4,10 +4,13 @@
 #include "platform/DBusServicePresence.h"
 #include "platform/SystemClock.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -31,29 +34,36 @@ struct TMutterIdleLastInputSource::TWatchId
 
 std::unique_ptr<TMutterIdleLastInputSource>
 TMutterIdleLastInputSource::Create(const QDBusConnection &bus, TIdleTimeout idleTimeout,
-                                   QString &reason)
+                                   TFallback fallback, QString &reason, TTimings timings)
 {
     if (!IsServiceOnBus(bus, Service, reason))
         return nullptr;
     return std::unique_ptr<TMutterIdleLastInputSource>(
-        new TMutterIdleLastInputSource(bus, std::move(idleTimeout)));
+        new TMutterIdleLastInputSource(bus, std::move(idleTimeout), std::move(fallback), timings));
 }
 
 TMutterIdleLastInputSource::TMutterIdleLastInputSource(const QDBusConnection &bus,
-                                                       TIdleTimeout idleTimeout)
-    : FBus(bus), FIdleTimeout(std::move(idleTimeout)),
+                                                       TIdleTimeout idleTimeout, TFallback fallback,
+                                                       TTimings timings)
+    : FBus(bus), FIdleTimeout(std::move(idleTimeout)), FMakeFallback(std::move(fallback)),
+      FTimings(timings),
       FPresence(new QDBusServiceWatcher(Service, bus,
                                         QDBusServiceWatcher::WatchForRegistration |
                                             QDBusServiceWatcher::WatchForUnregistration,
                                         this)),
-      FWorking(true)
+      FRetryTimer(new QTimer(this)), FRetryMs(timings.FirstRetryMs), FWorking(true)
 {
+    FRetryTimer->setSingleShot(true);
+    connect(FRetryTimer, &QTimer::timeout, this, &TMutterIdleLastInputSource::Retry);
     FBus.connect(Service, CorePath, Interface, QStringLiteral("WatchFired"), this,
                  SLOT(WatchFired(uint)));
-    connect(FPresence, &QDBusServiceWatcher::serviceUnregistered, this,
-            [this] { Fail(QStringLiteral("it left the session bus")); });
+    // Gone from the bus: asking is pointless until it is back.
+    connect(FPresence, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        FRetryTimer->stop();
+        Fail(QStringLiteral("it left the session bus"), false);
+    });
     connect(FPresence, &QDBusServiceWatcher::serviceRegistered, this,
-            &TMutterIdleLastInputSource::Returned);
+            [this] { Returned(QStringLiteral("back on the session bus")); });
 }
 
 TMutterIdleLastInputSource::~TMutterIdleLastInputSource()
@@ -70,7 +80,7 @@ TMutterIdleLastInputSource::~TMutterIdleLastInputSource()
 bool TMutterIdleLastInputSource::LastInputTick(quint32 &tick) const
 {
     if (!FWorking)
-        return false;
+        return FFallback && FFallback->LastInputTick(tick);
     const quint32 timeoutMs = FIdleTimeout();
     if (!FIdle || timeoutMs != FState.TimeoutMs())
         const_cast<TMutterIdleLastInputSource *>(this)->Register(timeoutMs);
@@ -91,8 +101,14 @@ void TMutterIdleLastInputSource::Register(quint32 timeoutMs)
 bool TMutterIdleLastInputSource::WatchIdle(quint32 idleTimeoutMs, TIdleListener listener)
 {
     StopWatchingIdle();
-    if (!FWorking)
-        return false;
+    if (!FWorking) {
+        if (!FFallback || !FFallback->WatchIdle(idleTimeoutMs, listener))
+            return false;
+        // Kept for Mutter's return.
+        FWatchListener = std::make_shared<TIdleListener>(std::move(listener));
+        FWatchTimeoutMs = idleTimeoutMs;
+        return true;
+    }
     FWatchListener = std::make_shared<TIdleListener>(std::move(listener));
     FWatchTimeoutMs = idleTimeoutMs;
     if (idleTimeoutMs > 0) {
@@ -117,6 +133,8 @@ void TMutterIdleLastInputSource::StopWatchingIdle()
 {
     RemoveWatch(FWatchIdle);
     RemoveWatch(FWatchActive);
+    if (FFallback)
+        FFallback->StopWatchingIdle();
     FWatchListener.reset();
 }
 
@@ -128,7 +146,8 @@ TMutterIdleLastInputSource::TWatch TMutterIdleLastInputSource::AddWatch(quint32 
         MonitorCall(idleMs ? QStringLiteral("AddIdleWatch") : QStringLiteral("AddUserActiveWatch"));
     if (idleMs)
         call.setArguments({QVariant::fromValue<quint64>(idleMs)});
-    auto *answer = new QDBusPendingCallWatcher(FBus.asyncCall(call, AnswerTimeoutMs), this);
+    auto *answer =
+        new QDBusPendingCallWatcher(FBus.asyncCall(call, FTimings.AnswerTimeoutMs), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this,
             [this, watch](QDBusPendingCallWatcher *finished) {
                 const QDBusPendingReply<uint> reply = *finished;
@@ -142,8 +161,12 @@ TMutterIdleLastInputSource::TWatch TMutterIdleLastInputSource::AddWatch(quint32 
                     return;
                 }
                 if (reply.isError() || reply.value() == 0) {
-                    Fail(reply.isError() ? reply.error().message()
-                                         : QStringLiteral("it refused a watch"));
+                    Fail(!reply.isError() ? QStringLiteral("it refused a watch")
+                         : reply.error().type() == QDBusError::NoReply
+                             ? QStringLiteral("no answer within %1 s")
+                                   .arg(FTimings.AnswerTimeoutMs / 1000.0)
+                             : reply.error().message(),
+                         true);
                     return;
                 }
                 watch->Id = reply.value();
@@ -195,11 +218,12 @@ void TMutterIdleLastInputSource::WatchFired(uint id)
         (*notify)();
 }
 
-// Mutter refused a watch or went away: the idle time is unknown until it
-// comes back, which leaves the suspension inert; the count goes on. A
-// watcher hears once more, so that it asks and learns that the idle time
-// is unknown (a suspended count then runs again).
-void TMutterIdleLastInputSource::Fail(const QString &reason)
+// Mutter refused a watch, answered too late or went away: the fallback
+// tells the idle time meanwhile (none left: the suspension stays inert and
+// the count goes on). A watcher moves to the fallback and hears once more,
+// so that it asks at once. retry: Mutter keeps its name, so it is asked
+// again after a while.
+void TMutterIdleLastInputSource::Fail(const QString &reason, bool retry)
 {
     if (!FWorking)
         return;
@@ -207,19 +231,57 @@ void TMutterIdleLastInputSource::Fail(const QString &reason)
     TBackendChoice(QStringLiteral("idle time")).GaveUp(QString::fromLatin1(BackendName), reason);
     for (TWatch *watch : {&FIdle, &FActive, &FWatchIdle, &FWatchActive})
         RemoveWatch(*watch);
-    if (const std::shared_ptr<TIdleListener> listener = FWatchListener)
+    if (!FFallback && FMakeFallback)
+        FFallback = FMakeFallback();
+    if (const std::shared_ptr<TIdleListener> listener = FWatchListener) {
+        if (FFallback)
+            FFallback->WatchIdle(FWatchTimeoutMs, *listener);
         QMetaObject::invokeMethod(
             this, [listener] { (*listener)(); }, Qt::QueuedConnection);
+    }
+    if (retry) {
+        FRetryMs = FTimings.FirstRetryMs;
+        FRetryTimer->start(FRetryMs);
+    }
 }
 
-// Mutter is back on the bus (GNOME Shell restarted): the watches start anew.
-void TMutterIdleLastInputSource::Returned()
+// Asks whether Mutter answers again; each unanswered question doubles the
+// wait before the next.
+void TMutterIdleLastInputSource::Retry()
 {
     if (FWorking)
         return;
+    auto *answer = new QDBusPendingCallWatcher(
+        FBus.asyncCall(MonitorCall(QStringLiteral("GetIdletime")), FTimings.AnswerTimeoutMs), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *finished) {
+                finished->deleteLater();
+                if (FWorking)
+                    return;
+                if (!finished->isError()) {
+                    Returned(QStringLiteral("it answers again"));
+                    return;
+                }
+                if (!FPresence->connection().interface()->isServiceRegistered(Service).value())
+                    return; // its return to the bus brings it back
+                FRetryMs = std::min(FRetryMs * 2, MaxRetryMs);
+                FRetryTimer->start(FRetryMs);
+            });
+}
+
+// Mutter answers again, or is back on the bus (GNOME Shell restarted): the
+// watches start anew and the fallback goes.
+void TMutterIdleLastInputSource::Returned(const QString &why)
+{
+    if (FWorking)
+        return;
+    FRetryTimer->stop();
     FWorking = true;
-    TBackendChoice(QStringLiteral("idle time"))
-        .Choose(QString::fromLatin1(BackendName), QStringLiteral("back on the session bus"));
-    if (const std::shared_ptr<TIdleListener> listener = FWatchListener)
+    TBackendChoice(QStringLiteral("idle time")).Choose(QString::fromLatin1(BackendName), why);
+    const std::shared_ptr<TIdleListener> listener = FWatchListener;
+    if (FFallback)
+        FFallback->StopWatchingIdle();
+    FFallback.reset();
+    if (listener)
         WatchIdle(FWatchTimeoutMs, *listener);
 }

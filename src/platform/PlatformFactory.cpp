@@ -79,42 +79,10 @@ std::unique_ptr<ILastInputSource> CreateWaylandIdleSource(const TBackendChoice &
     return nullptr;
 }
 
-// The hot keys after the desktop's services: the X server's key grabs, or none.
-std::unique_ptr<IGlobalHotkeys> CreateKeyGrabsOrNone(const TBackendChoice &choice)
+// The idle time from the X server: its SYNC idle counter can watch with
+// alarms; the screen saver can only be asked. None elsewhere.
+std::unique_ptr<ILastInputSource> CreateX11IdleSourceOrNone(const TBackendChoice &choice)
 {
-    if (!choice.Skipped(X11KeyGrabs)) {
-        if (const std::optional<TX11Display> display = ApplicationX11Display()) {
-            choice.Choose(X11KeyGrabs);
-            return std::make_unique<X11GlobalHotkeys>(*display);
-        }
-        choice.PassOver(X11KeyGrabs, NotX11Reason());
-    }
-    choice.Choose(QStringLiteral("none"), QStringLiteral("no global hot keys"));
-    return std::make_unique<NullGlobalHotkeys>();
-}
-
-} // namespace
-
-std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()> idleTimeoutMs)
-{
-    const TBackendChoice choice(QStringLiteral("idle time"));
-    if (auto source = CreateWaylandIdleSource(choice, idleTimeoutMs))
-        return source;
-
-    const QString mutter = QString::fromLatin1(TMutterIdleLastInputSource::BackendName);
-    if (QString reason; !MutterWorthAsking(reason)) {
-        choice.PassOver(mutter, reason);
-    } else if (!choice.Skipped(mutter)) {
-        if (auto source = TMutterIdleLastInputSource::Create(QDBusConnection::sessionBus(),
-                                                             idleTimeoutMs, reason)) {
-            choice.Choose(mutter, QStringLiteral("idle and user-active watches"));
-            return source;
-        }
-        choice.PassOver(mutter, reason);
-    }
-
-    // The SYNC idle counter can watch with alarms; the screen saver can only
-    // be asked.
     if (!choice.Skipped(X11SyncIdleCounter)) {
         if (const std::optional<TX11Display> display = ApplicationX11Display()) {
             if (auto source = X11SyncLastInputSource::Create(*display)) {
@@ -143,18 +111,24 @@ std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()>
     return std::make_unique<NullLastInputSource>();
 }
 
-std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys()
+// The hot keys after the desktop's services: the X server's key grabs, or none.
+std::unique_ptr<IGlobalHotkeys> CreateKeyGrabsOrNone(const TBackendChoice &choice)
 {
-    const TBackendChoice choice(QStringLiteral("hot keys"));
-    const QString kde = QString::fromLatin1(TKGlobalAccelHotkeys::BackendName);
-    if (!choice.Skipped(kde)) {
-        QString reason;
-        if (auto hotkeys = TKGlobalAccelHotkeys::Create(QDBusConnection::sessionBus(), reason)) {
-            choice.Choose(kde);
-            return hotkeys;
+    if (!choice.Skipped(X11KeyGrabs)) {
+        if (const std::optional<TX11Display> display = ApplicationX11Display()) {
+            choice.Choose(X11KeyGrabs);
+            return std::make_unique<X11GlobalHotkeys>(*display);
         }
-        choice.PassOver(kde, reason);
+        choice.PassOver(X11KeyGrabs, NotX11Reason());
     }
+    choice.Choose(QStringLiteral("none"), QStringLiteral("no global hot keys"));
+    return std::make_unique<NullGlobalHotkeys>();
+}
+
+// The hot keys after KDE's daemon: the desktop portal, then the X server's
+// key grabs, or none.
+std::unique_ptr<IGlobalHotkeys> CreateHotkeysAfterKGlobalAccel(const TBackendChoice &choice)
+{
     const QString portal = QString::fromLatin1(TPortalGlobalHotkeys::BackendName);
     if (!choice.Skipped(portal)) {
         QString reason;
@@ -174,6 +148,54 @@ std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys()
     return CreateKeyGrabsOrNone(choice);
 }
 
+} // namespace
+
+std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()> idleTimeoutMs)
+{
+    const TBackendChoice choice(QStringLiteral("idle time"));
+    if (auto source = CreateWaylandIdleSource(choice, idleTimeoutMs))
+        return source;
+
+    const QString mutter = QString::fromLatin1(TMutterIdleLastInputSource::BackendName);
+    if (QString reason; !MutterWorthAsking(reason)) {
+        choice.PassOver(mutter, reason);
+    } else if (!choice.Skipped(mutter)) {
+        if (auto source = TMutterIdleLastInputSource::Create(
+                QDBusConnection::sessionBus(), idleTimeoutMs,
+                [] {
+                    return CreateX11IdleSourceOrNone(TBackendChoice(QStringLiteral("idle time")));
+                },
+                reason)) {
+            choice.Choose(mutter, QStringLiteral("idle and user-active watches; the next in line "
+                                                 "while Mutter does not answer"));
+            return source;
+        }
+        choice.PassOver(mutter, reason);
+    }
+    return CreateX11IdleSourceOrNone(choice);
+}
+
+std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys()
+{
+    const TBackendChoice choice(QStringLiteral("hot keys"));
+    const QString kde = QString::fromLatin1(TKGlobalAccelHotkeys::BackendName);
+    if (!choice.Skipped(kde)) {
+        QString reason;
+        if (auto hotkeys = TKGlobalAccelHotkeys::Create(
+                QDBusConnection::sessionBus(),
+                [] {
+                    return CreateHotkeysAfterKGlobalAccel(
+                        TBackendChoice(QStringLiteral("hot keys")));
+                },
+                reason)) {
+            choice.Choose(kde, QStringLiteral("the next in line if the daemon does not answer"));
+            return hotkeys;
+        }
+        choice.PassOver(kde, reason);
+    }
+    return CreateHotkeysAfterKGlobalAccel(choice);
+}
+
 std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target)
 {
     const TBackendChoice choice(QStringLiteral("remote control"));
@@ -185,6 +207,11 @@ std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target)
         auto control = std::make_unique<DBusRemoteControl>(target, bus);
         if (control->IsActive()) {
             choice.Choose(dbus, control->InstanceAddress());
+            if (!control->OwnsInstanceName())
+                choice.PassOver(control->InstanceName(),
+                                QStringLiteral("another program holds it; this instance is "
+                                               "reached as %1 only, once it has that name")
+                                    .arg(control->InstanceAddress()));
             return control;
         }
         choice.PassOver(dbus, QStringLiteral("the bus names cannot be had"));

@@ -18,8 +18,10 @@ class IRemoteTarget;
 
 // The last input, from the first of: the Wayland idle protocols
 // (ext-idle-notify-v1, then org_kde_kwin_idle), GNOME's Mutter, the X
-// server's idle counter (SYNC), the X screen saver; "unknown" elsewhere. idleTimeoutMs tells the
-// idle time after which the engine suspends (the protocols report that moment).
+// server's idle counter (SYNC), the X screen saver; "unknown" elsewhere.
+// While Mutter does not answer, the X11 sources after it serve. idleTimeoutMs
+// tells the idle time after which the engine suspends (the protocols report
+// that moment).
 std::unique_ptr<ILastInputSource> CreateLastInputSource(std::function<quint32()> idleTimeoutMs);
 
 // The clock's source, for the log (-log).
@@ -31,6 +33,7 @@ void LogTrayChoice(bool trayAvailable);
 
 // Global hot keys through KDE's kglobalaccel where it runs, else the desktop
 // portal's GlobalShortcuts, else grabbed from the X server; none elsewhere.
+// A kglobalaccel or portal that fails hands the keys to the next in line.
 std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys();
 
 // The remote control on the session bus for target, which must outlive it;

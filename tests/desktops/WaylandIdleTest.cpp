@@ -257,13 +257,15 @@ TEST_F(WaylandDesktopTest, KWinHotKeyThroughThePortalTogglesTheCount)
 
 // The desktop's idle source goes away while the program runs (here the
 // program's GUI is on the test's X server, its idle time from the
-// compositor): it goes on counting, says why under -log, shows no error.
+// compositor): it goes on counting, says why under -log, shows no error;
+// after Mutter the X server's idle counter takes over.
 struct TVanishingDesktop
 {
     const char *Name;
     TCompositor::TKind Kind;
     const char *Chosen;
     const char *GaveUp;
+    const char *Then; // the next in line taking over; nullptr: none
 };
 
 void PrintTo(const TVanishingDesktop &row, std::ostream *out)
@@ -295,6 +297,9 @@ TEST_P(VanishingIdleSourceTest, CountingGoesOnAndTheLogSaysWhy)
     FCompositor->Kill();
     EXPECT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.GaveUp), 30000))
         << FProgram->Log().toStdString();
+    if (row.Then)
+        EXPECT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.Then), 30000))
+            << FProgram->Log().toStdString();
     const quint32 value = FProgram->Query(2);
     EXPECT_TRUE(WaitUntil([&] { return FProgram->Query(2) >= value + 2; }, 15000))
         << "the count stopped";
@@ -305,10 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, VanishingIdleSourceTest,
     ::testing::Values(TVanishingDesktop{"KWin", TCompositor::TKind::KWin,
                                         "idle time: using ext-idle-notify-v1",
-                                        "idle time: ext-idle-notify-v1 stopped working"},
+                                        "idle time: ext-idle-notify-v1 stopped working", nullptr},
                       TVanishingDesktop{"Mutter", TCompositor::TKind::Mutter,
                                         "idle time: using org.gnome.Mutter.IdleMonitor",
-                                        "idle time: org.gnome.Mutter.IdleMonitor stopped working"}),
+                                        "idle time: org.gnome.Mutter.IdleMonitor stopped working",
+                                        "idle time: using X11 SYNC idle counter"}),
     [](const ::testing::TestParamInfo<TVanishingDesktop> &row) { return row.param.Name; });
 
 } // namespace

@@ -87,4 +87,21 @@ TEST_F(BackendChoiceTest, TellsTheChoiceAndEachReason)
             QStringLiteral("idle time: X11 screen saver stopped working: gone")}));
 }
 
+// A factory asks about a skipped backend before it tries the protocols and
+// again when it tries each; the user reads the reason once.
+TEST_F(BackendChoiceTest, TellsASkippedBackendOnceHoweverOftenAsked)
+{
+    TBackendChoice::SetLoggingEnabled(true);
+    qputenv("VAZIVAZOR_SKIP_BACKENDS", "ext-idle-notify-v1");
+    const TBackendChoice choice(QStringLiteral("idle time"));
+    EXPECT_TRUE(choice.Skipped(QStringLiteral("ext-idle-notify-v1")));
+    EXPECT_TRUE(choice.Skipped(QStringLiteral("EXT-idle-notify-v1")));
+    EXPECT_EQ(FLines, QStringList{QStringLiteral("idle time: passed over ext-idle-notify-v1: "
+                                                 "named in VAZIVAZOR_SKIP_BACKENDS")});
+    // Another choice (a fallback made later) tells it again, in its own place.
+    EXPECT_TRUE(
+        TBackendChoice(QStringLiteral("idle time")).Skipped(QStringLiteral("ext-idle-notify-v1")));
+    EXPECT_EQ(FLines.size(), 2);
+}
+
 } // namespace
