@@ -1,5 +1,6 @@
 // Remote control, global hot keys, the tray icon's clicks and minimising.
 
+#include "config/StopWatchConfig.h"
 #include "core/DurationText.h"
 #include "core/Exceptions.h"
 #include "core/StopWatch.h"
@@ -9,6 +10,7 @@
 #include "platform/RemoteProtocol.h"
 #include "ui/AlertController.h"
 #include "ui/LapPanel.h"
+#include "ui/ThinProgressBar.h"
 #include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
