@@ -59,7 +59,7 @@ one_round() { # name build_dir
     "$dir/src/app/vazivazor" -start >"$home/log" 2>&1 &
   pid=$!
   vv_wait_ready "$pid" 30 || { vv_log "$name did not come up"; vv_kill "$pid"; return 1; }
-  sleep 3
+  sleep 8
   echo "$name alone $(measure "$pid")" >>"$results"
   "$dir/src/ctl/vazivazorctl" watch >/dev/null &
   watch=$!
