@@ -37,6 +37,8 @@ packages=(
   xdg-desktop-portal xdg-desktop-portal-kde
   # screen-reader tests: the accessibility bus and a client reading the tree
   at-spi2-core python3-pyatspi
+  # status bars the README's examples are tried in (vazivazorctl watch)
+  waybar i3blocks
   # window-manager tests: a real window manager and a compositor
   openbox xcompmgr
   # translations: lupdate/lrelease and the Qt tools' CMake support

@@ -1051,5 +1051,35 @@ Rückgabewert: 0 erledigt, 1 die Instanz war nicht erreichbar oder lehnte ab,
 4 mehrere Instanzen laufen und keine wurde gewählt.
 </translation>
     </message>
+    <message>
+        <source>--format needs a template such as &quot;{state} {value}&quot;</source>
+        <translation>--format braucht eine Vorlage wie &quot;{state} {value}&quot;</translation>
+    </message>
+    <message>
+        <source>--json and --format go only with watch</source>
+        <translation>--json und --format gehen nur mit watch</translation>
+    </message>
+    <message>
+        <source>
+watch goes on when the program ends: it prints &quot;gone&quot; and waits for the next
+one (without --id, the instance started first). Its output for status bars:
+  --json              one JSON object a line, as waybar&apos;s custom modules read
+                      it (text, tooltip, class, alt, percentage)
+  --format TEMPLATE   a line from TEMPLATE with {value}, {short}, {seconds},
+                      {state}, {name}, {id}, {direction}, {left} and
+                      {percentage} filled in (i3blocks, polybar, tmux)
+</source>
+        <extracomment>Follows the usage text. The option names, &quot;watch&quot;, &quot;gone&quot; and the {fields} stay as they are: scripts and status bars use them.</extracomment>
+        <translation>
+watch läuft weiter, wenn das Programm endet: es gibt &quot;gone&quot; aus und wartet
+auf das nächste (ohne --id auf die zuerst gestartete Instanz). Ausgabe für
+Statusleisten:
+  --json              ein JSON-Objekt pro Zeile, wie es die custom-Module von
+                      waybar lesen (text, tooltip, class, alt, percentage)
+  --format VORLAGE    eine Zeile aus VORLAGE, mit {value}, {short}, {seconds},
+                      {state}, {name}, {id}, {direction}, {left} und
+                      {percentage} ausgefüllt (i3blocks, polybar, tmux)
+</translation>
+    </message>
 </context>
 </TS>

@@ -1053,5 +1053,34 @@ Estado de salida: 0 hecho, 1 no se pudo contactar con la instancia o la rechazó
 4 varias instancias en ejecución y ninguna elegida.
 </translation>
     </message>
+    <message>
+        <source>--format needs a template such as &quot;{state} {value}&quot;</source>
+        <translation>--format necesita una plantilla como &quot;{state} {value}&quot;</translation>
+    </message>
+    <message>
+        <source>--json and --format go only with watch</source>
+        <translation>--json y --format solo van con watch</translation>
+    </message>
+    <message>
+        <source>
+watch goes on when the program ends: it prints &quot;gone&quot; and waits for the next
+one (without --id, the instance started first). Its output for status bars:
+  --json              one JSON object a line, as waybar&apos;s custom modules read
+                      it (text, tooltip, class, alt, percentage)
+  --format TEMPLATE   a line from TEMPLATE with {value}, {short}, {seconds},
+                      {state}, {name}, {id}, {direction}, {left} and
+                      {percentage} filled in (i3blocks, polybar, tmux)
+</source>
+        <extracomment>Follows the usage text. The option names, &quot;watch&quot;, &quot;gone&quot; and the {fields} stay as they are: scripts and status bars use them.</extracomment>
+        <translation>
+watch sigue cuando el programa termina: muestra &quot;gone&quot; y espera al siguiente
+(sin --id, la instancia iniciada primero). Su salida para barras de estado:
+  --json              un objeto JSON por línea, como lo leen los módulos custom
+                      de waybar (text, tooltip, class, alt, percentage)
+  --format PLANTILLA  una línea a partir de PLANTILLA con {value}, {short},
+                      {seconds}, {state}, {name}, {id}, {direction}, {left} y
+                      {percentage} rellenados (i3blocks, polybar, tmux)
+</translation>
+    </message>
 </context>
 </TS>

@@ -1064,5 +1064,35 @@ Code de sortie : 0 fait, 1 l&apos;instance n&apos;a pas pu être jointe ou a ref
 4 plusieurs instances en cours et aucune choisie.
 </translation>
     </message>
+    <message>
+        <source>--format needs a template such as &quot;{state} {value}&quot;</source>
+        <translation>--format attend un modèle tel que &quot;{state} {value}&quot;</translation>
+    </message>
+    <message>
+        <source>--json and --format go only with watch</source>
+        <translation>--json et --format ne vont qu’avec watch</translation>
+    </message>
+    <message>
+        <source>
+watch goes on when the program ends: it prints &quot;gone&quot; and waits for the next
+one (without --id, the instance started first). Its output for status bars:
+  --json              one JSON object a line, as waybar&apos;s custom modules read
+                      it (text, tooltip, class, alt, percentage)
+  --format TEMPLATE   a line from TEMPLATE with {value}, {short}, {seconds},
+                      {state}, {name}, {id}, {direction}, {left} and
+                      {percentage} filled in (i3blocks, polybar, tmux)
+</source>
+        <extracomment>Follows the usage text. The option names, &quot;watch&quot;, &quot;gone&quot; and the {fields} stay as they are: scripts and status bars use them.</extracomment>
+        <translation>
+watch continue quand le programme se termine : il affiche &quot;gone&quot; et attend
+le suivant (sans --id, l’instance lancée la première). Sa sortie pour les
+barres d’état :
+  --json              un objet JSON par ligne, tel que les modules custom de
+                      waybar le lisent (text, tooltip, class, alt, percentage)
+  --format MODÈLE     une ligne tirée de MODÈLE, où {value}, {short}, {seconds},
+                      {state}, {name}, {id}, {direction}, {left} et
+                      {percentage} sont remplis (i3blocks, polybar, tmux)
+</translation>
+    </message>
 </context>
 </TS>

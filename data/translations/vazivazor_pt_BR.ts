@@ -1055,5 +1055,34 @@ id),
 4 várias instâncias em execução e nenhuma escolhida.
 </translation>
     </message>
+    <message>
+        <source>--format needs a template such as &quot;{state} {value}&quot;</source>
+        <translation>--format precisa de um modelo como &quot;{state} {value}&quot;</translation>
+    </message>
+    <message>
+        <source>--json and --format go only with watch</source>
+        <translation>--json e --format só valem com watch</translation>
+    </message>
+    <message>
+        <source>
+watch goes on when the program ends: it prints &quot;gone&quot; and waits for the next
+one (without --id, the instance started first). Its output for status bars:
+  --json              one JSON object a line, as waybar&apos;s custom modules read
+                      it (text, tooltip, class, alt, percentage)
+  --format TEMPLATE   a line from TEMPLATE with {value}, {short}, {seconds},
+                      {state}, {name}, {id}, {direction}, {left} and
+                      {percentage} filled in (i3blocks, polybar, tmux)
+</source>
+        <extracomment>Follows the usage text. The option names, &quot;watch&quot;, &quot;gone&quot; and the {fields} stay as they are: scripts and status bars use them.</extracomment>
+        <translation>
+watch continua quando o programa termina: mostra &quot;gone&quot; e espera o próximo
+(sem --id, a instância iniciada primeiro). Sua saída para barras de status:
+  --json              um objeto JSON por linha, como os módulos custom do
+                      waybar o leem (text, tooltip, class, alt, percentage)
+  --format MODELO     uma linha a partir de MODELO com {value}, {short},
+                      {seconds}, {state}, {name}, {id}, {direction}, {left} e
+                      {percentage} preenchidos (i3blocks, polybar, tmux)
+</translation>
+    </message>
 </context>
 </TS>

@@ -74,8 +74,15 @@ bool ParseDurationArgument(const QString &verb, const QStringList &rest, TDateTi
         return false;
     }
     if (IsPlainNumber(text)) {
-        if (ParseSeconds(text, seconds))
+        if (ParseSeconds(text, seconds) && (verb != QLatin1String("start-from") ||
+                                            seconds <= MaxDurationSeconds))
             return true;
+        if (verb == QLatin1String("start-from")) {
+            // Refused as a typed duration of that length is.
+            error = QStringLiteral("\"%1\": %2")
+                        .arg(text, DurationErrorMessage(TDurationError::deTooLong));
+            return false;
+        }
         error = QCoreApplication::translate(
                     "vazivazorctl", "\"%1\" is not a number of seconds from 0 to 4294967295")
                     .arg(text);
@@ -162,6 +169,19 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
         } else if (argument.startsWith(QLatin1String("--id="))) {
             request.InstanceId = argument.mid(5);
             request.HasInstanceId = true;
+        } else if (argument == QLatin1String("--json")) {
+            request.WatchFormat = TWatchFormat::Json;
+        } else if (argument == QLatin1String("--format") ||
+                   argument.startsWith(QLatin1String("--format="))) {
+            if (argument == QLatin1String("--format") && i + 1 >= arguments.size()) {
+                error = QCoreApplication::translate("vazivazorctl",
+                                                    "--format needs a template such as "
+                                                    "\"{state} {value}\"");
+                return false;
+            }
+            request.WatchFormat = TWatchFormat::Template;
+            request.WatchTemplate =
+                argument == QLatin1String("--format") ? arguments.at(++i) : argument.mid(9);
         } else if (argument == QLatin1String("--")) {
             words += arguments.mid(i + 1);
             break;
@@ -182,6 +202,11 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
     for (const TVerb &verb : Verbs) {
         if (verbText != QLatin1String(verb.Name))
             continue;
+        if (verb.Action != TCtlAction::Watch && request.WatchFormat != TWatchFormat::Plain) {
+            error = QCoreApplication::translate("vazivazorctl",
+                                                "--json and --format go only with watch");
+            return false;
+        }
         request.Action = verb.Action;
         request.Number = verb.Number;
         return ParseVerbArgument(verb, words, request, error, now);
@@ -224,6 +249,7 @@ QString CtlUsage()
         "  --id ID             choose the instance whose id (the word that ends its\n"
         "                      window title) is ID; needed when several run\n"
         "  --no-wait           send a command without waiting until it has run\n"
+
         "  -h, --help          show this help\n"
         "  --version           show the version\n"
         "\n"
@@ -235,4 +261,20 @@ QString CtlUsage()
         "Exit status: 0 done, 1 the instance could not be reached or refused,\n"
         "2 bad arguments, 3 no instance running (or none with that id),\n"
         "4 several instances running and none chosen.\n");
+}
+
+QString CtlWatchUsage()
+{
+    //: Follows the usage text. The option names, "watch", "gone" and the {fields} stay as
+    //: they are: scripts and status bars use them.
+    return QCoreApplication::translate(
+        "vazivazorctl",
+        "\n"
+        "watch goes on when the program ends: it prints \"gone\" and waits for the next\n"
+        "one (without --id, the instance started first). Its output for status bars:\n"
+        "  --json              one JSON object a line, as waybar's custom modules read\n"
+        "                      it (text, tooltip, class, alt, percentage)\n"
+        "  --format TEMPLATE   a line from TEMPLATE with {value}, {short}, {seconds},\n"
+        "                      {state}, {name}, {id}, {direction}, {left} and\n"
+        "                      {percentage} filled in (i3blocks, polybar, tmux)\n");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "ctl/WatchCount.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ struct TCtlRequest
     QString InstanceId; // --id: the instance's title word; empty: not given
     bool HasInstanceId = false;
     bool NoWait = false; // --no-wait: send the command without waiting
+    TWatchFormat WatchFormat = TWatchFormat::Plain; // --json, --format
+    QString WatchTemplate;                          // --format TEMPLATE
 };
 
 // Reads the arguments (without the program name). Sets error and answers
@@ -33,3 +36,5 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
                        TDateTime now);
 
 QString CtlUsage();
+// The part of the help about watch's output, printed after CtlUsage.
+QString CtlWatchUsage();

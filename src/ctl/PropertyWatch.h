@@ -1,46 +1,56 @@
 #pragma once
 
-#include "RemoteInstance.h"
+#include "WatchCount.h"
 
 #include <QDBusConnection>
 #include <QObject>
 #include <QTextStream>
+#include <QTimer>
 #include <QVariantMap>
 
-// vazivazorctl watch: prints a line ("running 0.00:04:59") whenever the
-// state or the value of an instance changes, as its PropertiesChanged
-// signals tell, until the instance ends (or the user interrupts).
+// vazivazorctl watch: follows one instance's properties and prints a line
+// at once, at every change, and at each second of a running count, which
+// it works out itself from Value, ValueTime and Rate (the program does not
+// announce its seconds). When the instance ends it prints the "gone" line
+// and waits for the next instance, until the user interrupts.
+//
+// Without an id it follows the instance that holds com.mirrowen.VaziVazor
+// (the first one started); with an id, the first instance with that id.
 class TPropertyWatch : public QObject
 {
     Q_OBJECT
 
 public:
-    TPropertyWatch(const QDBusConnection &bus, const TRemoteInstance &instance, QTextStream &out,
+    TPropertyWatch(const QDBusConnection &bus, QTextStream &out, TWatchFormat format,
+                   QString templateText, QString instanceId, bool hasInstanceId,
                    QObject *parent = nullptr);
 
-    // Reads the properties, prints the first line and listens; false (with
-    // error) when the instance cannot be read.
+    // Listens for instances coming and going and prints the first line;
+    // false (with error) when the bus cannot be watched.
     bool Start(QString &error);
 
-signals:
-    // The instance left the bus.
-    void Finished();
-
 private slots:
+    void NameOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
     void PropertiesChanged(const QString &interfaceName, const QVariantMap &changed,
                            const QStringList &invalidated);
 
 private:
-    void Take(const QVariantMap &properties);
-    void PrintIfChanged();
+    // Chooses the instance to follow again (one came or went).
+    void FollowInstance();
+    QString ChosenService() const;
+    void Print();
+    void ScheduleNextSecond();
 
     QDBusConnection FBus;
-    TRemoteInstance FInstance;
     QTextStream &FOut;
-    QString FState;
-    quint32 FValue = 0;
-    QString FPrinted;
-};
+    TWatchFormat FFormat;
+    QString FTemplate;
+    QString FInstanceId;
+    bool FHasInstanceId;
 
-// The line printed for a state and a value: "running 0.00:04:59".
-QString WatchLine(const QString &state, quint32 value);
+    QString FService; // the instance followed; empty: none
+    TWatchCount FCount;
+    QString FPrinted;
+    bool FPrintedOnce = false;
+    QTimer FSecondTimer; // single shot, at the count's next second
+};

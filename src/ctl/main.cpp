@@ -89,6 +89,15 @@ int Run(const TCtlRequest &request)
         return Fail(ecFailed, QCoreApplication::translate("vazivazorctl",
                                                           "cannot list the running instances: %1")
                                   .arg(error));
+    if (request.Action == TCtlAction::Watch) {
+        // A watch waits for instances that come and go.
+        TPropertyWatch watch(bus, Out(), request.WatchFormat, request.WatchTemplate,
+                             request.InstanceId, request.HasInstanceId);
+        if (!watch.Start(error))
+            return Fail(ecFailed, QStringLiteral("cannot watch the instance: %1").arg(error));
+        QCoreApplication::exec();
+        return ecDone;
+    }
     if (request.HasInstanceId)
         instances.removeIf([&](const TRemoteInstance &instance) {
             return instance.TitleId != request.InstanceId;
@@ -121,14 +130,6 @@ int Run(const TCtlRequest &request)
     }
 
     const TRemoteInstance &instance = instances.first();
-    if (request.Action == TCtlAction::Watch) {
-        TPropertyWatch watch(bus, instance, Out());
-        if (!watch.Start(error))
-            return Fail(ecFailed, QStringLiteral("cannot watch the instance: %1").arg(error));
-        QObject::connect(&watch, &TPropertyWatch::Finished, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-        return ecDone;
-    }
     if (request.Action == TCtlAction::Command) {
         if (!SendRemoteCommand(bus, instance, request.Number, request.Argument, !request.NoWait,
                                error))
@@ -164,7 +165,7 @@ int main(int argc, char **argv)
     }
     switch (request.Action) {
     case TCtlAction::Help:
-        Out() << CtlUsage();
+        Out() << CtlUsage() << CtlWatchUsage();
         return ecDone;
     case TCtlAction::Version:
         Out() << "vazivazorctl " << VV_VERSION << Qt::endl;

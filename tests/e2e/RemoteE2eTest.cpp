@@ -13,6 +13,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -792,4 +793,108 @@ TEST_F(RemoteE2eTest, TheWindowTakesATypedDurationMinutesAndLaps)
     const QRegularExpression lap(QStringLiteral("^[12]\t0\\.00:00:\\d\\d\t0\\.00:00:\\d\\d$"));
     EXPECT_TRUE(lap.match(lines[1]).hasMatch()) << lines[1].toStdString();
     EXPECT_TRUE(lap.match(lines[2]).hasMatch()) << lines[2].toStdString();
+}
+
+namespace {
+
+// vazivazorctl watch --json with each object read by python3's json module,
+// as waybar reads them; prints "class|text|percentage" for each line and
+// fails loudly on a line that is not one JSON object with the fields.
+const char *const JsonReader = R"(
+import json, subprocess, sys
+watch = subprocess.Popen(sys.argv[1:], stdout=subprocess.PIPE, text=True)
+for line in watch.stdout:
+    obj = json.loads(line)
+    assert isinstance(obj, dict) and {"text", "tooltip", "class", "alt"} <= obj.keys(), line
+    print("%s|%s|%s" % (obj["class"], obj["text"], obj.get("percentage", "")), flush=True)
+)";
+
+class TJsonWatch
+{
+public:
+    TJsonWatch()
+    {
+        FProcess.start(QStringLiteral("python3"),
+                       {QStringLiteral("-c"), QString::fromUtf8(JsonReader), CtlPath(),
+                        QStringLiteral("watch"), QStringLiteral("--json")});
+    }
+    ~TJsonWatch()
+    {
+        FProcess.kill();
+        FProcess.waitForFinished(5000);
+    }
+    bool Started() { return FProcess.waitForStarted(10000); }
+
+    // Waits for a line after those taken before that matches; the lines
+    // passed over on the way are kept in Seen.
+    bool WaitForLine(const QString &pattern, int timeoutMs = 15000)
+    {
+        const QRegularExpression expression(QStringLiteral("^") + pattern + QStringLiteral("$"));
+        QElapsedTimer clock;
+        clock.start();
+        while (!clock.hasExpired(timeoutMs)) {
+            while (FProcess.canReadLine()) {
+                const QString line = QString::fromUtf8(FProcess.readLine()).trimmed();
+                Seen << line;
+                if (expression.match(line).hasMatch())
+                    return true;
+            }
+            if (FProcess.state() != QProcess::Running)
+                return false;
+            FProcess.waitForReadyRead(100);
+        }
+        return false;
+    }
+    QString Errors() { return QString::fromUtf8(FProcess.readAllStandardError()); }
+
+    QStringList Seen;
+
+private:
+    QProcess FProcess;
+};
+
+} // namespace
+
+// A waybar module's view: the JSON lines across a count-down to zero, a
+// start, a pause, the program's exit and its return.
+TEST_F(RemoteE2eTest, WatchJsonFollowsACountAcrossZeroExitAndReturn)
+{
+    TInstance app = Launch();
+    ASSERT_NE(app.Window(), 0u);
+    TJsonWatch watch;
+    ASSERT_TRUE(watch.Started()) << "python3 is needed (scripts/install-deps.sh)";
+    EXPECT_TRUE(watch.WaitForLine(QStringLiteral("idle\\|0\\.00:00:00\\|")))
+        << watch.Seen.join(u'\n').toStdString() << watch.Errors().toStdString();
+
+    int status = -1;
+    CtlOutput({QStringLiteral("direction"), QStringLiteral("down")}, &status);
+    CtlOutput({QStringLiteral("start-from"), QStringLiteral("3")}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(watch.WaitForLine(QStringLiteral("running\\|0\\.00:00:0[123]\\|[0-9]+")))
+        << watch.Seen.join(u'\n').toStdString();
+    EXPECT_TRUE(watch.WaitForLine(QStringLiteral("idle\\|0\\.00:00:00\\|")))
+        << "the count-down reaches zero: " << watch.Seen.join(u'\n').toStdString();
+
+    // A start goes out with its own value, never with the one before.
+    watch.Seen.clear();
+    CtlOutput({QStringLiteral("start-from"), QStringLiteral("600")}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(watch.WaitForLine(QStringLiteral("running\\|0\\.00:(10:00|09:5[0-9])\\|[0-9]+")))
+        << watch.Seen.join(u'\n').toStdString();
+    EXPECT_FALSE(watch.Seen.first().startsWith(QStringLiteral("running|0.00:00:00")))
+        << watch.Seen.join(u'\n').toStdString();
+    CtlOutput({QStringLiteral("pause")}, &status);
+    EXPECT_TRUE(watch.WaitForLine(QStringLiteral("paused\\|0\\.00:(10:00|09:5[0-9])\\|[0-9]+")))
+        << watch.Seen.join(u'\n').toStdString();
+
+    CtlOutput({QStringLiteral("stop")}, &status);
+    CtlOutput({QStringLiteral("exit")}, &status);
+    EXPECT_TRUE(app.App->WaitForExit());
+    EXPECT_TRUE(watch.WaitForLine(QStringLiteral("gone\\|\\|")))
+        << "the program went: " << watch.Seen.join(u'\n').toStdString();
+
+    const TInstance again = Launch();
+    ASSERT_NE(again.Window(), 0u);
+    EXPECT_TRUE(watch.WaitForLine(QStringLiteral("idle\\|[0-9.:]+\\|")))
+        << "picked up again: " << watch.Seen.join(u'\n').toStdString();
 }

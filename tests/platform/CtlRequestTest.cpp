@@ -55,7 +55,7 @@ const TGoodCase GoodCases[] = {
     {"Toggle", "toggle", TCtlAction::Command, rcToggle, 0},
     {"StartFrom", "start-from 90", TCtlAction::Command, rcStartFrom, 90},
     {"StartFromZero", "start-from 0", TCtlAction::Command, rcStartFrom, 0},
-    {"StartFromLargest", "start-from 4294967295", TCtlAction::Command, rcStartFrom, 4294967295u},
+    {"StartFromLongest", "start-from 2147385599", TCtlAction::Command, rcStartFrom, 2147385599u},
     {"StartFromDuration", "start-from 1m30s", TCtlAction::Command, rcStartFrom, 90},
     {"StartFromWords", "start-from 1 h 30 min", TCtlAction::Command, rcStartFrom, 5400},
     {"StartFromColon", "start-from 1:30", TCtlAction::Command, rcStartFrom, 90},
@@ -96,6 +96,32 @@ TEST(CtlRequestTest, ReadsInstanceIdAndNoWaitAnywhere)
     EXPECT_FALSE(request.NoWait);
 }
 
+TEST(CtlRequestTest, ReadsTheWatchFormats)
+{
+    TCtlRequest request;
+    QString error;
+    ASSERT_TRUE(ParseCtlArguments({QStringLiteral("watch"), QStringLiteral("--json")}, request,
+                                  error, Afternoon));
+    EXPECT_EQ(request.WatchFormat, TWatchFormat::Json);
+    ASSERT_TRUE(ParseCtlArguments({QStringLiteral("--format"), QStringLiteral("{state} {short}"),
+                                   QStringLiteral("watch")},
+                                  request, error, Afternoon));
+    EXPECT_EQ(request.WatchFormat, TWatchFormat::Template);
+    EXPECT_EQ(request.WatchTemplate, QStringLiteral("{state} {short}"));
+    ASSERT_TRUE(ParseCtlArguments({QStringLiteral("watch"), QStringLiteral("--format={value}")},
+                                  request, error, Afternoon));
+    EXPECT_EQ(request.WatchTemplate, QStringLiteral("{value}"));
+}
+
+TEST(CtlRequestTest, AStartPastTheLongestDurationIsRefusedAsATypedOneIs)
+{
+    TCtlRequest request;
+    QString error;
+    ASSERT_FALSE(ParseCtlArguments({QStringLiteral("start-from"), QStringLiteral("4294967295")},
+                                   request, error, Afternoon));
+    EXPECT_TRUE(error.contains(QStringLiteral("24853.23:59:59"))) << error.toStdString();
+}
+
 struct TBadCase
 {
     const char *Name;
@@ -125,6 +151,8 @@ const TBadCase BadCases[] = {
     {"CommandsAreCaseSensitive", "START"},
     {"StartFromWithoutValue", "start-from"},
     {"StartFromNegative", "start-from -1"},
+    {"StartFromPastTheLongestDuration", "start-from 2147385600"},
+    {"StartFromLargest32Bits", "start-from 4294967295"},
     {"StartFromTooLarge", "start-from 4294967296"},
     {"StartFromHuge", "start-from 99999999999999999999"},
     {"StartFromNotADuration", "start-from 1 minute thirty"},
@@ -143,6 +171,9 @@ const TBadCase BadCases[] = {
     {"ValueAfterCommand", "pause 5"},
     {"IdWithoutValue", "state --id"},
     {"UnknownOption", "--force stop"},
+    {"JsonWithoutWatch", "--json state"},
+    {"FormatWithoutWatch", "--format {value} value"},
+    {"FormatWithoutTemplate", "watch --format"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CtlRequestBadTest, ::testing::ValuesIn(BadCases),

@@ -384,9 +384,9 @@ TEST_F(RemoteControlTest, PropertiesTellTheTimerAndGdbusMonitorSeesEveryChange)
     ASSERT_TRUE(monitor.WaitFor(QStringLiteral("Monitoring"))) << monitor.Output().toStdString();
 
     // The count started 5 s ago at 300: state and count go out together.
-    FTarget.MsSinceValue = 5000;
+    const qint64 edge = QDateTime::currentMSecsSinceEpoch() - 5000;
+    FTarget.ValueSinceMs = edge;
     FTarget.Name = QStringLiteral("tea");
-    const qint64 before = QDateTime::currentMSecsSinceEpoch();
     EXPECT_EQ(Command(rcStartFrom, 300), 0u);
     FControl->TargetChanged();
     EXPECT_TRUE(monitor.WaitFor(QStringLiteral("'State': <'running'>")))
@@ -397,12 +397,11 @@ TEST_F(RemoteControlTest, PropertiesTellTheTimerAndGdbusMonitorSeesEveryChange)
     EXPECT_EQ(monitor.Output().count(QStringLiteral("PropertiesChanged")), 1)
         << "one signal for the state and the count";
     const qint64 valueTime = Property("ValueTime").toLongLong();
-    EXPECT_GE(valueTime, before - 5000);
-    EXPECT_LE(valueTime, QDateTime::currentMSecsSinceEpoch() - 5000);
+    EXPECT_NEAR(double(valueTime), double(edge), 2.0);
 
-    // Its own seconds are not told: 305 now lies on the line.
+    // Its own seconds are not told: 305, five seconds on, lies on the line.
     FTarget.Value = 305;
-    FTarget.MsSinceValue = 0;
+    FTarget.ValueSinceMs = edge + 5000;
     FControl->TargetChanged();
     QTest::qWait(300);
     EXPECT_FALSE(monitor.Output().contains(QStringLiteral("uint32 305")));

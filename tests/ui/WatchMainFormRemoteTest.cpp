@@ -513,7 +513,8 @@ TEST_F(TrayTest, MinimizeOnStartHidesTheWindowWhenARemoteStartSucceeds)
 {
     Options.SetMinimizeOnStart(true);
     Cmd(rcSetDirection, rdDown);
-    Cmd(rcStartFrom, 0); // refused: stays in view
+    EXPECT_THROW(Cmd(rcStartFrom, 0), EStopWatchError); // refused: stays in view
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ErrorMessages.isEmpty(); }, 5000));
     EXPECT_TRUE(Form->isVisible());
     Cmd(rcStartFrom, 60);
     EXPECT_TRUE(WaitHidden());

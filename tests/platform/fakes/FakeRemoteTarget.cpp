@@ -2,6 +2,8 @@
 
 #include "platform/RemoteProtocol.h"
 
+#include <QDateTime>
+
 using namespace RemoteProtocol;
 
 FakeRemoteTarget::FakeRemoteTarget(QString titleId) : FTitleId(std::move(titleId)) {}
@@ -72,7 +74,9 @@ TRemoteCount FakeRemoteTarget::RemoteCount()
     TRemoteCount count = IRemoteTarget::RemoteCount();
     count.Name = Name;
     count.Fraction = Fraction;
-    count.MsSinceValue = count.Rate != 0 ? MsSinceValue : 0;
+    if (count.Rate != 0 && ValueSinceMs != 0)
+        count.MsSinceValue =
+            quint32(qMax<qint64>(0, QDateTime::currentMSecsSinceEpoch() - ValueSinceMs));
     return count;
 }
 

@@ -36,7 +36,9 @@ public:
     QList<quint32> Laps;
     QString Name;
     double Fraction = -1;
-    quint32 MsSinceValue = 0;
+    // Wall-clock milliseconds since the epoch at which Value became exact
+    // while running; 0: just now.
+    qint64 ValueSinceMs = 0;
 
 private:
     void StartFrom(quint32 seconds);
