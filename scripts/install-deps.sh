@@ -7,6 +7,8 @@ packages=(
   # build
   cmake g++ make pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland
+  # the journal: Qt SQL's SQLite driver; sqlite3 reads it back in the tests
+  libqt6sql6-sqlite sqlite3
   libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev libxcb-sync-dev
   googletest libgtest-dev libbenchmark-dev
   # run and test: virtual X server, session bus, tray host, input driver

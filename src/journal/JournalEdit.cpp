@@ -1,7 +1,7 @@
 #include "journal/JournalEdit.h"
 
 #include "journal/JournalQuery.h"
-#include "journal/JournalTransaction.h"
+#include "journal/JournalSql.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -6,7 +6,7 @@
 
 // The user's changes to recorded entries: a new name, a note, deleting
 // entries, and counting an away (or asleep) interval or leaving it out
-// again. Each change is one transaction; a failure raises EGFException and
+// again. Each change is one transaction; a failure raises EJournalError and
 // leaves the journal as it was.
 class TJournalEdit
 {

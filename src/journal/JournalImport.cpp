@@ -1,8 +1,8 @@
 #include "journal/JournalImport.h"
 
-#include "core/Exceptions.h"
+#include "journal/JournalError.h"
 #include "journal/JournalQuery.h"
-#include "journal/JournalTransaction.h"
+#include "journal/JournalSql.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,9 +17,9 @@ namespace {
 
 [[noreturn]] void Refuse(const QString &reason)
 {
-    throw EGFException(QCoreApplication::translate(
-                           "Journal", "This file is no journal export that can be read: %1")
-                           .arg(reason));
+    throw EJournalError(QCoreApplication::translate(
+                            "Journal", "This file is no journal export that can be read: %1")
+                            .arg(reason));
 }
 
 QString Text(const QJsonObject &object, const char *key)

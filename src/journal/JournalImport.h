@@ -13,5 +13,5 @@ struct TJournalImportResult
 // journal. An entry whose id the journal holds already is left out, so an
 // export imported twice adds nothing the second time. All or nothing: a
 // document that is no journal export, or an entry that does not read,
-// raises EGFException naming it and adds nothing.
+// raises EJournalError naming it and adds nothing.
 TJournalImportResult ImportJournalJson(QSqlDatabase database, const QByteArray &json);

@@ -7,7 +7,7 @@
 #include <QSqlDatabase>
 
 // The journal's queries: the entries of a range, their intervals and laps,
-// and the sums. Reads only; a failed query raises EGFException with the
+// and the sums. Reads only; a failed query raises EJournalError with the
 // database's own words.
 class TJournalReader
 {

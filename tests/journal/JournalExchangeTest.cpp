@@ -3,7 +3,6 @@
 #include "journal/ExportFile.h"
 #include "journal/JournalExport.h"
 #include "journal/JournalImport.h"
-#include "journal/JournalReadAccess.h"
 #include "journal/JournalReader.h"
 
 #include <QDir>
@@ -195,34 +194,6 @@ TEST(JournalExportFile, ReplacesTheFileWholeOrLeavesTheOldOne)
                  EInOutError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("export.csv")});
-}
-
-TEST(JournalReadAccess, OpensOnlyAJournalItKnowsAndNeverCreatesOne)
-{
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("journal.sqlite"));
-    EXPECT_THROW(OpenJournalForReading(missing, QStringLiteral("read-missing")), EGFException);
-    EXPECT_FALSE(QFile::exists(missing));
-    QSqlDatabase::removeDatabase(QStringLiteral("read-missing"));
-
-    TJournalFixture journal;
-    journal.AddEntry(QStringLiteral("Tea"), Dec1Utc, 3600, Dec1Utc + HourMs, 10);
-    {
-        QSqlDatabase reading = OpenJournalForReading(journal.Path(), QStringLiteral("read-ok"));
-        EXPECT_EQ(TJournalReader(reading).Entries({}).size(), 1);
-        QSqlQuery write(reading);
-        EXPECT_FALSE(write.exec(QStringLiteral("DELETE FROM entry")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("read-ok"));
-
-    QSqlQuery(journal.Database()).exec(QStringLiteral("PRAGMA user_version=2"));
-    EXPECT_THROW(OpenJournalForReading(journal.Path(), QStringLiteral("read-new")), EGFException);
-    QSqlDatabase::removeDatabase(QStringLiteral("read-new"));
-
-    const QString text = dir.filePath(QStringLiteral("notes.txt"));
-    WriteFileReplacing(text, "not a database");
-    EXPECT_THROW(OpenJournalForReading(text, QStringLiteral("read-text")), EGFException);
-    QSqlDatabase::removeDatabase(QStringLiteral("read-text"));
 }
 
 } // namespace

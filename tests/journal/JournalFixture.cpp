@@ -17,56 +17,19 @@ void Exec(QSqlQuery &query)
 }
 } // namespace
 
-void TJournalFixture::CreateSchema(QSqlDatabase database)
-{
-    QSqlQuery query(database);
-    for (const char *sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON",
-          "CREATE TABLE entry (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
-          " name TEXT NOT NULL DEFAULT '', preset TEXT NOT NULL DEFAULT '',"
-          " routine TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '',"
-          " direction TEXT NOT NULL CHECK (direction IN ('up','down')),"
-          " start_value INTEGER NOT NULL, started_at INTEGER NOT NULL,"
-          " start_offset INTEGER NOT NULL, ended_at INTEGER, end_offset INTEGER,"
-          " counted INTEGER NOT NULL DEFAULT 0,"
-          " ending TEXT CHECK (ending IN ('stopped','zero','closed')),"
-          " resumed INTEGER NOT NULL DEFAULT 0)",
-          "CREATE INDEX entry_started ON entry(started_at)",
-          "CREATE TABLE interval (id INTEGER PRIMARY KEY,"
-          " entry_id INTEGER NOT NULL REFERENCES entry(id) ON DELETE CASCADE,"
-          " kind TEXT NOT NULL CHECK (kind IN ('counted','paused','away','asleep')),"
-          " from_at INTEGER NOT NULL, to_at INTEGER,"
-          " choice TEXT CHECK (choice IN ('left-out','counted')))",
-          "CREATE INDEX interval_entry ON interval(entry_id)",
-          "CREATE TABLE lap (entry_id INTEGER NOT NULL REFERENCES entry(id) ON DELETE CASCADE,"
-          " number INTEGER NOT NULL, split INTEGER NOT NULL, at INTEGER NOT NULL,"
-          " PRIMARY KEY (entry_id, number))",
-          "PRAGMA user_version=1"}) {
-        if (!query.exec(QLatin1String(sql)))
-            throw std::runtime_error(query.lastError().text().toStdString());
-    }
-}
-
 TJournalFixture::TJournalFixture()
     : FPath(FDir.filePath(QStringLiteral("journal.sqlite"))),
-      FConnection(QStringLiteral("fixture-%1").arg(++NextConnection))
+      FJournal(QStringLiteral("fixture-%1").arg(++NextConnection))
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnection);
-    database.setDatabaseName(FPath);
-    if (!database.open())
-        throw std::runtime_error(database.lastError().text().toStdString());
-    CreateSchema(database);
+    if (FJournal.Open(FPath) != TJournalOpenResult::Opened)
+        throw std::runtime_error(FJournal.ErrorText().toStdString());
 }
 
-TJournalFixture::~TJournalFixture()
-{
-    QSqlDatabase::database(FConnection, false).close();
-    QSqlDatabase::removeDatabase(FConnection);
-}
+TJournalFixture::~TJournalFixture() = default;
 
 QSqlDatabase TJournalFixture::Database() const
 {
-    return QSqlDatabase::database(FConnection);
+    return FJournal.Database();
 }
 
 qint64 TJournalFixture::AddEntry(const QString &name, qint64 startedAt, int offset,

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "journal/JournalDatabase.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
 
-// A journal file of its own in a temporary folder, with the schema of
-// version 1, and helpers that write entries the way the recording does.
+// A journal file of its own in a temporary folder, opened as the program
+// opens it, and helpers that write entries the way the recording does.
 class TJournalFixture
 {
 public:
@@ -27,13 +29,10 @@ public:
     void AddLap(qint64 entryId, int number, qint64 split, qint64 at);
     int Count(const QString &table) const;
 
-    // The schema as the journal's file has it; shared with the benchmarks.
-    static void CreateSchema(QSqlDatabase database);
-
 private:
     QTemporaryDir FDir;
     QString FPath;
-    QString FConnection;
+    mutable TJournalDatabase FJournal;
 };
 
 // 2026-12-01 00:00 UTC in ms, the day the fixtures start from.
