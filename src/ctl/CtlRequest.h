@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JournalRequest.h"
 #include "core/Clock.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ enum class TCtlAction
     Command, // a timer command: Number is the command, Argument its argument
     Query,   // a query: Number is the query
     Watch,   // print each change of state or value until the instance ends
+    Log,     // print the journal's entries (read from its file, no instance needed)
+    Total,   // print the journal's sums
 };
 
 struct TCtlRequest
@@ -24,6 +27,7 @@ struct TCtlRequest
     QString InstanceId; // --id: the instance's title word; empty: not given
     bool HasInstanceId = false;
     bool NoWait = false; // --no-wait: send the command without waiting
+    TJournalRequest Journal; // log and total
 };
 
 // Reads the arguments (without the program name). Sets error and answers

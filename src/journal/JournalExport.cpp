@@ -119,4 +119,46 @@ QByteArray Json(const QList<TJournalEntryDetail> &entries)
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
+QString GroupingName(TJournalGrouping grouping)
+{
+    switch (grouping) {
+    case TJournalGrouping::ByName:
+        return QStringLiteral("name");
+    case TJournalGrouping::ByDay:
+        return QStringLiteral("day");
+    case TJournalGrouping::ByWeek:
+        return QStringLiteral("week");
+    case TJournalGrouping::ByMonth:
+        return QStringLiteral("month");
+    }
+    return QString();
+}
+
+QByteArray TotalsCsv(const QList<TJournalTotal> &totals, TJournalGrouping grouping)
+{
+    QString text =
+        CsvLine({GroupingName(grouping), QStringLiteral("counted"), QStringLiteral("paused"),
+                 QStringLiteral("away"), QStringLiteral("entries")});
+    for (const TJournalTotal &total : totals)
+        text += CsvLine({total.Key, QString::number(total.Counted), QString::number(total.Paused),
+                         QString::number(total.Away), QString::number(total.Entries)});
+    return text.toUtf8();
+}
+
+QByteArray TotalsJson(const QList<TJournalTotal> &totals, TJournalGrouping grouping)
+{
+    QJsonArray list;
+    for (const TJournalTotal &total : totals)
+        list.append(QJsonObject{{GroupingName(grouping), total.Key},
+                                {QStringLiteral("counted"), total.Counted},
+                                {QStringLiteral("paused"), total.Paused},
+                                {QStringLiteral("away"), total.Away},
+                                {QStringLiteral("entries"), total.Entries}});
+    const QJsonObject document{{QStringLiteral("format"), QStringLiteral("vazivazor-totals")},
+                               {QStringLiteral("version"), 1},
+                               {QStringLiteral("by"), GroupingName(grouping)},
+                               {QStringLiteral("totals"), list}};
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
 } // namespace JournalExport

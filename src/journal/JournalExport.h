@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/JournalFilter.h"
 #include "journal/JournalRecords.h"
 
 #include <QByteArray>
@@ -25,5 +26,12 @@ QByteArray Csv(const QList<TJournalEntry> &entries);
 // {"format":"vazivazor-journal","version":1,"entries":[…]}; each entry adds
 // its intervals (kind, from, to, choice) and laps (number, split, at).
 QByteArray Json(const QList<TJournalEntryDetail> &entries);
+
+// The sums: a first field named after the grouping (name, day, week,
+// month), then counted, paused, away (seconds) and entries.
+QString GroupingName(TJournalGrouping grouping);
+QByteArray TotalsCsv(const QList<TJournalTotal> &totals, TJournalGrouping grouping);
+// {"format":"vazivazor-totals","version":1,"by":"day","totals":[…]}
+QByteArray TotalsJson(const QList<TJournalTotal> &totals, TJournalGrouping grouping);
 
 } // namespace JournalExport

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -208,31 +209,49 @@ QList<TJournalEntryDetail> TJournalReader::Details(const TJournalFilter &filter)
 QList<TJournalTotal> TJournalReader::Totals(const TJournalFilter &filter,
                                             TJournalGrouping grouping) const
 {
+    // Two passes, each a plain scan: the entries' counted seconds, then the
+    // paused and away seconds of their intervals (far cheaper than summing
+    // the intervals per entry first).
     const QString key = GroupKey(grouping);
-    // The derived figures come in one pass over the intervals of the range.
-    const QString sql =
-        QStringLiteral(
-            "WITH chosen AS (SELECT e.id, %1 AS k, e.counted FROM entry e%2),"
-            " gaps AS (SELECT i.entry_id,"
-            "   SUM(CASE WHEN i.kind = 'paused' THEN (i.to_at - i.from_at) / 1000 ELSE 0 END) AS p,"
-            "   SUM(CASE WHEN i.kind IN ('away', 'asleep') AND i.choice = 'left-out'"
-            "       THEN (i.to_at - i.from_at) / 1000 ELSE 0 END) AS a"
-            "   FROM interval i JOIN chosen c ON c.id = i.entry_id"
-            "   WHERE i.to_at IS NOT NULL AND i.kind <> 'counted' GROUP BY i.entry_id)"
-            " SELECT c.k, SUM(c.counted), COALESCE(SUM(g.p), 0), COALESCE(SUM(g.a), 0), COUNT(*)"
-            " FROM chosen c LEFT JOIN gaps g ON g.entry_id = c.id GROUP BY c.k ORDER BY %3")
-            .arg(key, WhereClause(filter),
-                 grouping == TJournalGrouping::ByName ? QStringLiteral("2 DESC, 1")
-                                                      : QStringLiteral("1"));
     QSqlQuery query(FDatabase);
     query.setForwardOnly(true);
-    JournalQuery::Prepare(query, sql);
+    JournalQuery::Prepare(query, QStringLiteral("SELECT %1, SUM(e.counted), COUNT(*) FROM entry e%2"
+                                                " GROUP BY 1 ORDER BY 1")
+                                     .arg(key, WhereClause(filter)));
     BindFilter(query, filter);
     JournalQuery::Execute(query);
     QList<TJournalTotal> totals;
-    while (query.next())
-        totals.append({query.value(0).toString(), query.value(1).toLongLong(),
-                       query.value(2).toLongLong(), query.value(3).toLongLong(),
-                       query.value(4).toInt()});
+    QHash<QString, qsizetype> indexOf;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        indexOf.insert(name, totals.size());
+        totals.append({name, query.value(1).toLongLong(), 0, 0, query.value(2).toInt()});
+    }
+    query.finish();
+
+    QString where = WhereClause(filter);
+    where = (where.isEmpty() ? QStringLiteral(" WHERE ") : where + QLatin1String(" AND ")) +
+            QLatin1String("i.kind <> 'counted' AND i.to_at IS NOT NULL");
+    JournalQuery::Prepare(
+        query, QStringLiteral("SELECT %1,"
+                              " SUM(CASE WHEN i.kind = 'paused' THEN (i.to_at - i.from_at) / 1000"
+                              " ELSE 0 END),"
+                              " SUM(CASE WHEN i.kind <> 'paused' AND i.choice = 'left-out'"
+                              " THEN (i.to_at - i.from_at) / 1000 ELSE 0 END)"
+                              " FROM interval i JOIN entry e ON e.id = i.entry_id%2 GROUP BY 1")
+                   .arg(key, where));
+    BindFilter(query, filter);
+    JournalQuery::Execute(query);
+    while (query.next()) {
+        const auto found = indexOf.constFind(query.value(0).toString());
+        if (found == indexOf.cend())
+            continue;
+        totals[*found].Paused = query.value(1).toLongLong();
+        totals[*found].Away = query.value(2).toLongLong();
+    }
+    if (grouping == TJournalGrouping::ByName)
+        std::stable_sort(
+            totals.begin(), totals.end(),
+            [](const TJournalTotal &a, const TJournalTotal &b) { return a.Counted > b.Counted; });
     return totals;
 }

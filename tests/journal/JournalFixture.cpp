@@ -4,7 +4,6 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
