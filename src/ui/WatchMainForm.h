@@ -14,6 +14,7 @@
 class IClock;
 class TActionButton;
 class TAlertController;
+class THistoryLauncher;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
@@ -339,6 +340,7 @@ private:
     TStatusPane *spMode = nullptr;
     TTickScheduler *MainTimer = nullptr;
     TTrayIconController *FTrayIcon = nullptr;
+    THistoryLauncher *FHistory = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
     TAlertController *FAlert = nullptr; // the alarm of an ended count-down
 
@@ -361,6 +363,7 @@ private:
     QAction *aRestore = nullptr;
     QAction *aExit = nullptr;
     QAction *aAbout = nullptr;
+    QAction *aHistory = nullptr;
     QAction *aOptStayOnTop = nullptr;
     QAction *aOptFont = nullptr;
     QAction *aOptSuspendOnIdle = nullptr;
