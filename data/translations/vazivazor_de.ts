@@ -131,7 +131,7 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 Std, 1,5 Std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
+        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 std, 1.5 std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
@@ -894,6 +894,10 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>VaziVazor wartet darauf, dass der Timerwert eingestellt wird; bitte erneut versuchen, wenn der Dialog geschlossen ist.</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
 </context>
 <context>
     <name>vazivazorctl</name>
@@ -1080,6 +1084,371 @@ Statusleisten:
                       {state}, {name}, {id}, {direction}, {left} und
                       {percentage} ausgefüllt (i3blocks, polybar, tmux)
 </translation>
+    </message>
+    <message>
+        <source>
+The journal (read from its file; the program need not run):
+  log [--since WHEN] [--until WHEN] [--name NAME] [--csv | --json]
+                      print the recorded counts, newest first
+  total [--by name|day|week|month] [--since WHEN] [--until WHEN]
+        [--csv | --json]
+                      print the time counted per day (the default),
+                      name, week (from Monday) or month
+  --journal FILE      read FILE instead of the program&apos;s journal
+
+WHEN is today, yesterday, a weekday (the last one, today included), 7d
+(seven days before now) or a date such as 2026-12-01; a day given to
+--until is included. Exit status 5: no journal has been kept yet;
+1: it cannot be read.
+</source>
+        <translation>
+Das Journal (aus seiner Datei gelesen; das Programm muss nicht laufen):
+  log [--since WANN] [--until WANN] [--name NAME] [--csv | --json]
+                      die aufgezeichneten Zählungen ausgeben, neueste zuerst
+  total [--by name|day|week|month] [--since WANN] [--until WANN]
+        [--csv | --json]
+                      die gezählte Zeit je Tag (Vorgabe), Name, Woche
+                      (ab Montag) oder Monat ausgeben
+  --journal DATEI     DATEI statt des Journals des Programms lesen
+
+WANN ist today, yesterday, ein Wochentag (der letzte, heute eingeschlossen),
+7d (sieben Tage vor jetzt) oder ein Datum wie 2026-12-01; ein Tag bei
+--until zählt mit. Rückgabewert 5: es wurde noch kein Journal geführt;
+1: es lässt sich nicht lesen.
+</translation>
+    </message>
+    <message>
+        <source>there is no journal at &quot;%1&quot;: nothing has been recorded yet</source>
+        <translation>unter „%1“ gibt es kein Journal: Es wurde noch nichts aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>the journal &quot;%1&quot; cannot be read: %2</source>
+        <translation>das Journal „%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time: give today, yesterday, a weekday, a number of days such as 7d, or a date such as 2026-12-01</source>
+        <translation>„%1“ ist keine Zeitangabe: today, yesterday, einen Wochentag, eine Zahl von Tagen wie 7d oder ein Datum wie 2026-12-01 angeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--by takes name, day, week or month</source>
+        <translation>--by nimmt name, day, week oder month</translation>
+    </message>
+    <message>
+        <source>--journal needs a file name</source>
+        <translation>--journal braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>give either --csv or --json</source>
+        <translation>entweder --csv oder --json angeben</translation>
+    </message>
+    <message>
+        <source>--since must come before --until</source>
+        <translation>--since muss vor --until liegen</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Diese Datei ist kein lesbarer Journal-Export: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>„%1“ ist keine Zeit mit Zeitzonenversatz: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>„%1“ hat den Wert „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>„format“ ist nicht „vazivazor-journal“</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>Version %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>„entries“ fehlt</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>ein Eintrag ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>ein Eintrag hat keine „id“</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>Es wird kein Journal geführt: Das Programm schreibt keine Dateien (-nwc oder schreibgeschützter Datenträger).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Das Journal „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>Von - bis</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>Jeder Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Abschnitte des Eintrags</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>&amp;Abwesenheit mitzählen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Summen je Name</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Summen je Tag</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Gezählte Zeit je Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>Löschen &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>&amp;JSON exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>&amp;Abwesenheit nicht zählen</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Zählt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Gelöschte Einträge: %1. Strg+Z holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht öffnen. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>„%1“ ist zu groß für einen Journal-Export.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 Einträge importiert; %2 waren schon im Journal.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Als JSON exportieren</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Nach „%1“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Journal-Export importieren</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Null erreicht</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programm beendet</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende durch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 </TS>

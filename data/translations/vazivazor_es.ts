@@ -894,6 +894,10 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>VaziVazor está esperando a que el usuario fije el valor del temporizador; inténtelo de nuevo cuando se cierre el diálogo.</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
 </context>
 <context>
     <name>vazivazorctl</name>
@@ -1081,6 +1085,371 @@ watch sigue cuando el programa termina: muestra &quot;gone&quot; y espera al sig
                       {seconds}, {state}, {name}, {id}, {direction}, {left} y
                       {percentage} rellenados (i3blocks, polybar, tmux)
 </translation>
+    </message>
+    <message>
+        <source>
+The journal (read from its file; the program need not run):
+  log [--since WHEN] [--until WHEN] [--name NAME] [--csv | --json]
+                      print the recorded counts, newest first
+  total [--by name|day|week|month] [--since WHEN] [--until WHEN]
+        [--csv | --json]
+                      print the time counted per day (the default),
+                      name, week (from Monday) or month
+  --journal FILE      read FILE instead of the program&apos;s journal
+
+WHEN is today, yesterday, a weekday (the last one, today included), 7d
+(seven days before now) or a date such as 2026-12-01; a day given to
+--until is included. Exit status 5: no journal has been kept yet;
+1: it cannot be read.
+</source>
+        <translation>
+El diario (leído de su archivo; el programa no necesita estar en marcha):
+  log [--since CUÁNDO] [--until CUÁNDO] [--name NOMBRE] [--csv | --json]
+                      mostrar los conteos registrados, el más reciente primero
+  total [--by name|day|week|month] [--since CUÁNDO] [--until CUÁNDO]
+        [--csv | --json]
+                      mostrar el tiempo contado por día (por defecto),
+                      nombre, semana (desde el lunes) o mes
+  --journal ARCHIVO   leer ARCHIVO en lugar del diario del programa
+
+CUÁNDO es today, yesterday, un día de la semana (el último, hoy incluido),
+7d (siete días antes de ahora) o una fecha como 2026-12-01; un día dado a
+--until se incluye. Código de salida 5: aún no se lleva diario;
+1: no se puede leer.
+</translation>
+    </message>
+    <message>
+        <source>there is no journal at &quot;%1&quot;: nothing has been recorded yet</source>
+        <translation>no hay diario en «%1»: aún no se ha registrado nada</translation>
+    </message>
+    <message>
+        <source>the journal &quot;%1&quot; cannot be read: %2</source>
+        <translation>no se puede leer el diario «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time: give today, yesterday, a weekday, a number of days such as 7d, or a date such as 2026-12-01</source>
+        <translation>«%1» no es una fecha: indique today, yesterday, un día de la semana, un número de días como 7d o una fecha como 2026-12-01</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--by takes name, day, week or month</source>
+        <translation>--by admite name, day, week o month</translation>
+    </message>
+    <message>
+        <source>--journal needs a file name</source>
+        <translation>--journal necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>give either --csv or --json</source>
+        <translation>indique --csv o --json, no ambos</translation>
+    </message>
+    <message>
+        <source>--since must come before --until</source>
+        <translation>--since debe ser anterior a --until</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Este archivo no es una exportación de diario legible: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«%1» no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>«%1» no es una hora con desfase horario: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>«%1» tiene el valor «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>«format» no es «vazivazor-journal»</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>la versión %1 es desconocida</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>falta «entries»</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>una entrada no es un objeto</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>una entrada no tiene «id»</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>No se lleva diario: el programa no escribe archivos (-nwc o soporte de solo lectura).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>No se puede abrir el diario «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>Desde - hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>Cualquier nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Intervalos de la entrada</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>Contar la &amp;ausencia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Totales por nombre</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Totales por día</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Tiempo contado por día</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Deshacer eliminación</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>Exportar &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>No contar la &amp;ausencia</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entradas: %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Contando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>Suspendido</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Entradas eliminadas: %1. Ctrl+Z las recupera.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>«%1» es demasiado grande para ser una exportación de diario.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 entradas importadas; %2 ya estaban en el diario.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Exportar como JSON</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exportado a «%1».</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Importar una exportación de diario</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Llegó a cero</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programa cerrado</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminó</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 </TS>

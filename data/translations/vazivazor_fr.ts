@@ -900,6 +900,10 @@ comme dans -id:Cuisine.
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>VaziVazor attend que l’utilisateur règle la valeur du minuteur ; réessayez une fois la boîte de dialogue fermée.</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
 </context>
 <context>
     <name>vazivazorctl</name>
@@ -1093,6 +1097,371 @@ barres d’état :
                       {state}, {name}, {id}, {direction}, {left} et
                       {percentage} sont remplis (i3blocks, polybar, tmux)
 </translation>
+    </message>
+    <message>
+        <source>
+The journal (read from its file; the program need not run):
+  log [--since WHEN] [--until WHEN] [--name NAME] [--csv | --json]
+                      print the recorded counts, newest first
+  total [--by name|day|week|month] [--since WHEN] [--until WHEN]
+        [--csv | --json]
+                      print the time counted per day (the default),
+                      name, week (from Monday) or month
+  --journal FILE      read FILE instead of the program&apos;s journal
+
+WHEN is today, yesterday, a weekday (the last one, today included), 7d
+(seven days before now) or a date such as 2026-12-01; a day given to
+--until is included. Exit status 5: no journal has been kept yet;
+1: it cannot be read.
+</source>
+        <translation>
+Le journal (lu dans son fichier ; le programme n&apos;a pas besoin de tourner) :
+  log [--since QUAND] [--until QUAND] [--name NOM] [--csv | --json]
+                      afficher les comptages enregistrés, du plus récent
+  total [--by name|day|week|month] [--since QUAND] [--until QUAND]
+        [--csv | --json]
+                      afficher le temps compté par jour (par défaut), nom,
+                      semaine (à partir du lundi) ou mois
+  --journal FICHIER   lire FICHIER au lieu du journal du programme
+
+QUAND est today, yesterday, un jour de la semaine (le dernier, aujourd&apos;hui
+compris), 7d (sept jours avant maintenant) ou une date comme 2026-12-01 ;
+un jour donné à --until est inclus. Code de sortie 5 : aucun journal n&apos;a
+encore été tenu ; 1 : il ne peut pas être lu.
+</translation>
+    </message>
+    <message>
+        <source>there is no journal at &quot;%1&quot;: nothing has been recorded yet</source>
+        <translation>il n&apos;y a pas de journal à « %1 » : rien n&apos;a encore été enregistré</translation>
+    </message>
+    <message>
+        <source>the journal &quot;%1&quot; cannot be read: %2</source>
+        <translation>le journal « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time: give today, yesterday, a weekday, a number of days such as 7d, or a date such as 2026-12-01</source>
+        <translation>« %1 » n&apos;est pas une date : donner today, yesterday, un jour de la semaine, un nombre de jours comme 7d ou une date comme 2026-12-01</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--by takes name, day, week or month</source>
+        <translation>--by prend name, day, week ou month</translation>
+    </message>
+    <message>
+        <source>--journal needs a file name</source>
+        <translation>--journal demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>give either --csv or --json</source>
+        <translation>donner soit --csv soit --json</translation>
+    </message>
+    <message>
+        <source>--since must come before --until</source>
+        <translation>--since doit précéder --until</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Ce fichier n&apos;est pas un export de journal lisible : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>« %1 » n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>« %1 » n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>« %1 » manque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>« %1 » n&apos;est pas une heure avec décalage horaire : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>« %1 » a la valeur « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>« format » n&apos;est pas « vazivazor-journal »</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>la version %1 est inconnue</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>« entries » manque</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>une entrée n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>une entrée n&apos;a pas d&apos;« id »</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>Aucun journal n&apos;est tenu : le programme n&apos;écrit aucun fichier (-nwc ou support en lecture seule).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Le journal « %1 » ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>Du - au</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>N&apos;importe quel nom</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Intervalles de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>Compter l&apos;&amp;absence</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Totaux par nom</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Totaux par jour</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Temps compté par jour</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Annuler la suppression</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exporter en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>Exporter en &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>Ne pas compter l&apos;&amp;absence</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entrées : %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Comptage</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>En veille</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Entrées supprimées : %1. Ctrl+Z les rétablit.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>« %1 » est trop grand pour être un export de journal.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 entrées importées ; %2 étaient déjà dans le journal.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Exporter en JSON</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exporté vers « %1 ».</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Importer un export de journal</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Zéro atteint</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programme fermé</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
 </context>
 </TS>

@@ -892,6 +892,10 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>O VaziVazor está esperando o usuário definir o valor do temporizador; tente de novo quando a caixa de diálogo for fechada.</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Histórico...</translation>
+    </message>
 </context>
 <context>
     <name>vazivazorctl</name>
@@ -1083,6 +1087,371 @@ watch continua quando o programa termina: mostra &quot;gone&quot; e espera o pr�
                       {seconds}, {state}, {name}, {id}, {direction}, {left} e
                       {percentage} preenchidos (i3blocks, polybar, tmux)
 </translation>
+    </message>
+    <message>
+        <source>
+The journal (read from its file; the program need not run):
+  log [--since WHEN] [--until WHEN] [--name NAME] [--csv | --json]
+                      print the recorded counts, newest first
+  total [--by name|day|week|month] [--since WHEN] [--until WHEN]
+        [--csv | --json]
+                      print the time counted per day (the default),
+                      name, week (from Monday) or month
+  --journal FILE      read FILE instead of the program&apos;s journal
+
+WHEN is today, yesterday, a weekday (the last one, today included), 7d
+(seven days before now) or a date such as 2026-12-01; a day given to
+--until is included. Exit status 5: no journal has been kept yet;
+1: it cannot be read.
+</source>
+        <translation>
+O diário (lido do seu arquivo; o programa não precisa estar em execução):
+  log [--since QUANDO] [--until QUANDO] [--name NOME] [--csv | --json]
+                      mostrar as contagens registradas, a mais recente primeiro
+  total [--by name|day|week|month] [--since QUANDO] [--until QUANDO]
+        [--csv | --json]
+                      mostrar o tempo contado por dia (o padrão), nome,
+                      semana (a partir de segunda) ou mês
+  --journal ARQUIVO   ler ARQUIVO em vez do diário do programa
+
+QUANDO é today, yesterday, um dia da semana (o último, hoje incluído),
+7d (sete dias antes de agora) ou uma data como 2026-12-01; um dia dado a
+--until é incluído. Código de saída 5: ainda não há diário;
+1: não é possível lê-lo.
+</translation>
+    </message>
+    <message>
+        <source>there is no journal at &quot;%1&quot;: nothing has been recorded yet</source>
+        <translation>não há diário em &quot;%1&quot;: nada foi registrado ainda</translation>
+    </message>
+    <message>
+        <source>the journal &quot;%1&quot; cannot be read: %2</source>
+        <translation>não é possível ler o diário &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time: give today, yesterday, a weekday, a number of days such as 7d, or a date such as 2026-12-01</source>
+        <translation>&quot;%1&quot; não é uma data: informe today, yesterday, um dia da semana, um número de dias como 7d ou uma data como 2026-12-01</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>--by takes name, day, week or month</source>
+        <translation>--by aceita name, day, week ou month</translation>
+    </message>
+    <message>
+        <source>--journal needs a file name</source>
+        <translation>--journal precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>give either --csv or --json</source>
+        <translation>informe --csv ou --json, não ambos</translation>
+    </message>
+    <message>
+        <source>--since must come before --until</source>
+        <translation>--since deve ser anterior a --until</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Este arquivo não é uma exportação de diário legível: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; não é um texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>&quot;%1&quot; não é uma hora com deslocamento de fuso: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; tem o valor &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>&quot;format&quot; não é &quot;vazivazor-journal&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>a versão %1 é desconhecida</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>falta &quot;entries&quot;</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>uma entrada não é um objeto</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>uma entrada não tem &quot;id&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>Nenhum diário é mantido: o programa não grava arquivos (-nwc ou mídia somente leitura).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Não é possível abrir o diário &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>De - até</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Período:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>Qualquer nome</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Intervalos da entrada</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>Contar a &amp;ausência</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Totais por nome</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Totais por dia</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Tempo contado por dia</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Desfazer exclusão</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>Exportar &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>Não contar a &amp;ausência</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entradas: %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Contando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>Suspenso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Entradas excluídas: %1. Ctrl+Z as traz de volta.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>&quot;%1&quot; é grande demais para ser uma exportação de diário.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 entradas importadas; %2 já estavam no diário.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Exportar como JSON</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Arquivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exportado para &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Importar uma exportação de diário</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Chegou a zero</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programa fechado</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminou</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "CtlRequest.h"
 
+#include "core/DateTime.h"
 #include "core/DurationText.h"
 #include "platform/RemoteProtocol.h"
 
@@ -185,6 +186,12 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
         } else if (argument == QLatin1String("--")) {
             words += arguments.mid(i + 1);
             break;
+        } else if (words.isEmpty() &&
+                   (argument == QLatin1String("log") || argument == QLatin1String("total"))) {
+            // The journal's commands read their own options.
+            request.Action = argument == QLatin1String("log") ? TCtlAction::Log : TCtlAction::Total;
+            return ParseJournalArguments(arguments.mid(i + 1), request.Action == TCtlAction::Total,
+                                         DateTimeToQDateTime(now), request.Journal, error);
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
             error =
                 QCoreApplication::translate("vazivazorctl", "unknown option \"%1\"").arg(argument);
@@ -260,7 +267,26 @@ QString CtlUsage()
         "\n"
         "Exit status: 0 done, 1 the instance could not be reached or refused,\n"
         "2 bad arguments, 3 no instance running (or none with that id),\n"
-        "4 several instances running and none chosen.\n");
+        "4 several instances running and none chosen.\n") +
+           // clang-format off
+           //: The command words, options, WHEN words and field names stay as they are.
+           QCoreApplication::translate(
+               "vazivazorctl",
+               "\n"
+               "The journal (read from its file; the program need not run):\n"
+               "  log [--since WHEN] [--until WHEN] [--name NAME] [--csv | --json]\n"
+               "                      print the recorded counts, newest first\n"
+               "  total [--by name|day|week|month] [--since WHEN] [--until WHEN]\n"
+               "        [--csv | --json]\n"
+               "                      print the time counted per day (the default),\n"
+               "                      name, week (from Monday) or month\n"
+               "  --journal FILE      read FILE instead of the program's journal\n"
+               "\n"
+               "WHEN is today, yesterday, a weekday (the last one, today included), 7d\n"
+               "(seven days before now) or a date such as 2026-12-01; a day given to\n"
+               "--until is included. Exit status 5: no journal has been kept yet;\n"
+               "1: it cannot be read.\n");
+    // clang-format on
 }
 
 QString CtlWatchUsage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JournalRequest.h"
 #include "core/Clock.h"
 #include "ctl/WatchCount.h"
 
@@ -15,6 +16,8 @@ enum class TCtlAction
     Command, // a timer command: Number is the command, Argument its argument
     Query,   // a query: Number is the query
     Watch,   // print each change of state or value until the instance ends
+    Log,     // print the journal's entries (read from its file, no instance needed)
+    Total,   // print the journal's sums
 };
 
 struct TCtlRequest
@@ -27,6 +30,7 @@ struct TCtlRequest
     bool NoWait = false; // --no-wait: send the command without waiting
     TWatchFormat WatchFormat = TWatchFormat::Plain; // --json, --format
     QString WatchTemplate;                          // --format TEMPLATE
+    TJournalRequest Journal; // log and total
 };
 
 // Reads the arguments (without the program name). Sets error and answers

@@ -1,6 +1,7 @@
 // vazivazorctl: drives a running Mirrowen VaziVazor over the session bus.
 
 #include "CtlRequest.h"
+#include "JournalCommand.h"
 #include "PropertyWatch.h"
 #include "RemoteInstance.h"
 #include "config/TranslationLoader.h"
@@ -170,6 +171,10 @@ int main(int argc, char **argv)
     case TCtlAction::Version:
         Out() << "vazivazorctl " << VV_VERSION << Qt::endl;
         return ecDone;
+    case TCtlAction::Log:
+    case TCtlAction::Total:
+        return RunJournalCommand(request.Journal, request.Action == TCtlAction::Total, Out(),
+                                 Err());
     default:
         return Run(request);
     }

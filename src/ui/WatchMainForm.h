@@ -16,6 +16,7 @@ class TActionButton;
 class TAlertController;
 class TGatheredErrors;
 class TJournalRecorder;
+class THistoryLauncher;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
@@ -364,6 +365,7 @@ private:
     TStatusPane *spMode = nullptr;
     TTickScheduler *MainTimer = nullptr;
     TTrayIconController *FTrayIcon = nullptr;
+    THistoryLauncher *FHistory = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
     TTickErrorReport *FTickErrors = nullptr;
     TAlertController *FAlert = nullptr;   // the alarm of an ended count-down
@@ -388,6 +390,7 @@ private:
     QAction *aRestore = nullptr;
     QAction *aExit = nullptr;
     QAction *aAbout = nullptr;
+    QAction *aHistory = nullptr;
     QAction *aOptStayOnTop = nullptr;
     QAction *aOptFont = nullptr;
     QAction *aOptSuspendOnIdle = nullptr;

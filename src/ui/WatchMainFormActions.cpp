@@ -7,6 +7,8 @@
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
 #include "ui/AlertController.h"
+#include "config/StopWatchConfig.h"
+#include "ui/HistoryLauncher.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
 #include "ui/StatusPane.h"
@@ -103,6 +105,8 @@ void TWatchMainForm::CreateActions()
     aExit = NewAction("aExit", tr("E&xit"));
     aAbout = NewAction("aAbout", tr("A&bout"));
     aAbout->setShortcut(QKeySequence(Qt::Key_F1));
+    aHistory = NewAction("aHistory", tr("&History..."));
+    aHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
     aOptStayOnTop = NewCheckAction("aOptStayOnTop", tr("Stay on T&op"));
     aOptShowTimeInTitle = NewCheckAction("aOptShowTimeInTitle", tr("Show Time in &Window Title"));
@@ -138,6 +142,9 @@ void TWatchMainForm::CreateActions()
     BindAction(aRestore, &TWatchMainForm::aRestoreExecute);
     BindAction(aExit, &TWatchMainForm::aExitExecute);
     BindAction(aAbout, &TWatchMainForm::aAboutExecute);
+    FHistory = new THistoryLauncher(FConfig, this);
+    connect(aHistory, &QAction::triggered, this,
+            [this] { RunGuarded([this] { FHistory->Show(); }); });
     BindAction(aOptStayOnTop, &TWatchMainForm::aOptStayOnTopExecute);
     BindAction(aOptShowTimeInTitle, &TWatchMainForm::aOptShowTimeInTitleExecute);
     BindAction(aOptAutoTransparency, &TWatchMainForm::aOptAutoTransparencyExecute);
@@ -182,7 +189,7 @@ void TWatchMainForm::CreateMenus()
     menuTray->addSeparator();
     menuTray->addActions({aOptShowTimeInTitle, aOptSuspendOnIdle});
     menuTray->addSeparator();
-    menuTray->addAction(aRestore);
+    menuTray->addActions({aRestore, aHistory});
     menuTray->addSeparator();
     menuTray->addAction(aExit);
     FTrayIcon->SetContextMenu(menuTray);
@@ -203,6 +210,7 @@ void TWatchMainForm::CreateMenus()
     fontsMenu->addSeparator();
     fontsMenu->addAction(aOptFontDefault);
     menuOptions->addSeparator();
+    menuOptions->addAction(aHistory);
     menuOptions->addAction(aAbout);
     btOptions->setMenu(menuOptions);
 
