@@ -57,43 +57,6 @@ etwa -id:Küche.
   --help               diese Hilfe ausgeben und beenden
 </translation>
     </message>
-    <message>
-        <source>Usage: vazivazor [options]
-Mirrowen VaziVazor, a stopwatch and countdown timer.
-Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
-  -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved when the program last ended
-  -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
-  -countup:DURATION    count up from DURATION at once
-  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
-  -portable            keep the configuration in config/ beside the program
-  -nrc, -noreadconfig  do not read the options file
-  -nwc, -nowriteconfig write no configuration files and create no folders
-  -dev                 developer mode: configuration beside the program
-  -log                 switch logging on
-  -diag                switch diagnostic logging on
-  --version            print the version and exit
-  --help               print this help and exit
-</source>
-        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation>Aufruf: vazivazor [Optionen]
-Mirrowen VaziVazor, eine Stoppuhr und ein Countdown-Timer.
-Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunkt, etwa -id:Küche.
-  -start               sofort nach dem Programmstart zu zählen beginnen
-  -noresume            die beim letzten Beenden gespeicherte Zählung nicht fortsetzen
-  -countdown:DAUER     sofort von DAUER abwärts zählen (25, 1:30, 1h5m, &quot;bis 14:30&quot;)
-  -countup:DAUER       sofort von DAUER aufwärts zählen
-  -id:NAME             NAME statt „Mirrowen VaziVazor“ im Titel zeigen
-  -portable            die Konfiguration in config/ neben dem Programm halten
-  -nrc, -noreadconfig  die Optionsdatei nicht lesen
-  -nwc, -nowriteconfig keine Konfigurationsdateien schreiben, keine Ordner anlegen
-  -dev                 Entwicklermodus: Konfiguration neben dem Programm
-  -log                 Protokoll einschalten
-  -diag                Diagnoseprotokoll einschalten
-  --version            die Version ausgeben und beenden
-  --help               diese Hilfe ausgeben und beenden
-</translation>
-    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -177,10 +140,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
@@ -210,6 +169,53 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     <message>
         <source>Hot key %1</source>
         <translation>Tastenkürzel %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Diese Datei ist kein lesbarer Journal-Export: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>„%1“ ist keine Zeit mit Zeitzonenversatz: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>„%1“ hat den Wert „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>„format“ ist nicht „vazivazor-journal“</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>Version %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>„entries“ fehlt</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>ein Eintrag ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>ein Eintrag hat keine „id“</translation>
     </message>
 </context>
 <context>
@@ -342,6 +348,260 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
     </message>
 </context>
 <context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>Es wird kein Journal geführt: Das Programm schreibt keine Dateien (-nwc oder schreibgeschützter Datenträger).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Das Journal „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>Von - bis</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>Jeder Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Abschnitte des Eintrags</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>&amp;Abwesenheit mitzählen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Summen je Name</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Summen je Tag</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Gezählte Zeit je Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>Löschen &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>&amp;JSON exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>&amp;Abwesenheit nicht zählen</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Zählt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Gelöschte Einträge: %1. Strg+Z holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht öffnen. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>„%1“ ist zu groß für einen Journal-Export.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 Einträge importiert; %2 waren schon im Journal.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Als JSON exportieren</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Nach „%1“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Journal-Export importieren</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Null erreicht</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programm beendet</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende durch</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
     <name>TJournalRecorder</name>
     <message>
         <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
@@ -433,10 +693,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <source>Cannot add %1: the count would pass %2.</source>
         <translation>%1 kann nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
     </message>
-    <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>%1 Sekunden können nicht hinzugefügt werden: die Zählung würde %2 überschreiten.</translation>
-    </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
@@ -473,10 +729,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
             <numerusform>Die Stoppuhr kann nicht über %n Tag hinaus zählen und wird zurückgesetzt.</numerusform>
             <numerusform>Die Stoppuhr kann nicht über %n Tage hinaus zählen und wird zurückgesetzt.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation>Die Stoppuhr kann nicht über %1 Tage hinaus zählen und wird zurückgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -848,49 +1100,6 @@ Optionen beginnen mit „-“ oder „/“; ein Wert folgt nach einem Doppelpunk
         <translation>&amp;Künftig nicht mehr fragen</translation>
     </message>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> übrig</translation>
-    </message>
-    <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>S&amp;topp</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Runde</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Mit &amp;letztem Wert starten</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>Künftig &amp;nicht mehr fragen</translation>
-    </message>
-    <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>VaziVazor wartet darauf, dass der Timerwert eingestellt wird; bitte erneut versuchen, wenn der Dialog geschlossen ist.</translation>
     </message>
@@ -1148,307 +1357,6 @@ WANN ist today, yesterday, ein Wochentag (der letzte, heute eingeschlossen),
     <message>
         <source>--since must come before --until</source>
         <translation>--since muss vor --until liegen</translation>
-    </message>
-</context>
-<context>
-    <name>Journal</name>
-    <message>
-        <source>This file is no journal export that can be read: %1</source>
-        <translation>Diese Datei ist kein lesbarer Journal-Export: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a text</source>
-        <translation>„%1“ ist kein Text</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number</source>
-        <translation>„%1“ ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is missing</source>
-        <translation>„%1“ fehlt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no time with an offset: %2</source>
-        <translation>„%1“ ist keine Zeit mit Zeitzonenversatz: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
-        <translation>„%1“ hat den Wert „%2“</translation>
-    </message>
-    <message>
-        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
-        <translation>„format“ ist nicht „vazivazor-journal“</translation>
-    </message>
-    <message>
-        <source>version %1 is not known</source>
-        <translation>Version %1 ist unbekannt</translation>
-    </message>
-    <message>
-        <source>&quot;entries&quot; is missing</source>
-        <translation>„entries“ fehlt</translation>
-    </message>
-    <message>
-        <source>an entry is not an object</source>
-        <translation>ein Eintrag ist kein Objekt</translation>
-    </message>
-    <message>
-        <source>an entry has no &quot;id&quot;</source>
-        <translation>ein Eintrag hat keine „id“</translation>
-    </message>
-</context>
-<context>
-    <name>THistoryWindow</name>
-    <message>
-        <source>Counted</source>
-        <translation>Gezählt</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Einträge</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
-        <translation>Es wird kein Journal geführt: Das Programm schreibt keine Dateien (-nwc oder schreibgeschützter Datenträger).</translation>
-    </message>
-    <message>
-        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Das Journal „%1“ lässt sich nicht öffnen: %2</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>This Week</source>
-        <translation>Diese Woche</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Dieser Monat</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>From - To</source>
-        <translation>Von - bis</translation>
-    </message>
-    <message>
-        <source>&amp;Range:</source>
-        <translation>&amp;Zeitraum:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Bis</translation>
-    </message>
-    <message>
-        <source>Any name</source>
-        <translation>Jeder Name</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>Intervals of the entry</source>
-        <translation>Abschnitte des Eintrags</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Dauer</translation>
-    </message>
-    <message>
-        <source>Count &amp;Away Time</source>
-        <translation>&amp;Abwesenheit mitzählen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Totals per name</source>
-        <translation>Summen je Name</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Totals per day</source>
-        <translation>Summen je Tag</translation>
-    </message>
-    <message>
-        <source>Time counted per day</source>
-        <translation>Gezählte Zeit je Tag</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Undo Delete</source>
-        <translation>Löschen &amp;rückgängig</translation>
-    </message>
-    <message>
-        <source>Export &amp;CSV...</source>
-        <translation>&amp;CSV exportieren...</translation>
-    </message>
-    <message>
-        <source>Export &amp;JSON...</source>
-        <translation>&amp;JSON exportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Import...</source>
-        <translation>&amp;Importieren...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>Schl&amp;ießen</translation>
-    </message>
-    <message>
-        <source>Leave &amp;Away Time Out</source>
-        <translation>&amp;Abwesenheit nicht zählen</translation>
-    </message>
-    <message>
-        <source>(no name)</source>
-        <translation>(ohne Namen)</translation>
-    </message>
-    <message>
-        <source>Entries: %1</source>
-        <translation>Einträge: %1</translation>
-    </message>
-    <message>
-        <source>Counting</source>
-        <translation>Zählt</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausiert</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Abwesend</translation>
-    </message>
-    <message>
-        <source>Asleep</source>
-        <translation>Ruhezustand</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
-        <translation>Gelöschte Einträge: %1. Strg+Z holt sie zurück.</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ lässt sich nicht öffnen. %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is too large to be a journal export.</source>
-        <translation>„%1“ ist zu groß für einen Journal-Export.</translation>
-    </message>
-    <message>
-        <source>Imported %1 entries; %2 were in the journal already.</source>
-        <translation>%1 Einträge importiert; %2 waren schon im Journal.</translation>
-    </message>
-    <message>
-        <source>Export as JSON</source>
-        <translation>Als JSON exportieren</translation>
-    </message>
-    <message>
-        <source>Export as CSV</source>
-        <translation>Als CSV exportieren</translation>
-    </message>
-    <message>
-        <source>JSON files (*.json)</source>
-        <translation>JSON-Dateien (*.json)</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exported to &quot;%1&quot;.</source>
-        <translation>Nach „%1“ exportiert.</translation>
-    </message>
-    <message>
-        <source>Import a Journal Export</source>
-        <translation>Journal-Export importieren</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalEntryModel</name>
-    <message>
-        <source>Open</source>
-        <translation>Offen</translation>
-    </message>
-    <message>
-        <source>Reached zero</source>
-        <translation>Null erreicht</translation>
-    </message>
-    <message>
-        <source>Program closed</source>
-        <translation>Programm beendet</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Gestoppt</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Beginn</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Counted</source>
-        <translation>Gezählt</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Abwesend</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausiert</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Ende durch</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Notiz</translation>
     </message>
 </context>
 </TS>

@@ -57,43 +57,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
   --help               mostrar esta ayuda y salir
 </translation>
     </message>
-    <message>
-        <source>Usage: vazivazor [options]
-Mirrowen VaziVazor, a stopwatch and countdown timer.
-Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
-  -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved when the program last ended
-  -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
-  -countup:DURATION    count up from DURATION at once
-  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
-  -portable            keep the configuration in config/ beside the program
-  -nrc, -noreadconfig  do not read the options file
-  -nwc, -nowriteconfig write no configuration files and create no folders
-  -dev                 developer mode: configuration beside the program
-  -log                 switch logging on
-  -diag                switch diagnostic logging on
-  --version            print the version and exit
-  --help               print this help and exit
-</source>
-        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation>Uso: vazivazor [opciones]
-Mirrowen VaziVazor, un cronómetro y temporizador de cuenta atrás.
-Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos puntos, como en -id:Cocina.
-  -start               empezar a contar en cuanto se haya iniciado el programa
-  -noresume            no continuar la cuenta guardada al cerrar el programa la última vez
-  -countdown:DURACIÓN  iniciar al momento una cuenta atrás desde DURACIÓN (25, 1:30, 1h5m, &quot;until 14:30&quot;)
-  -countup:DURACIÓN    iniciar al momento una cuenta ascendente desde DURACIÓN
-  -id:NOMBRE           mostrar NOMBRE en el título en lugar de &quot;Mirrowen VaziVazor&quot;
-  -portable            guardar la configuración en config/ junto al programa
-  -nrc, -noreadconfig  no leer el archivo de opciones
-  -nwc, -nowriteconfig no escribir archivos de configuración ni crear carpetas
-  -dev                 modo de desarrollo: configuración junto al programa
-  -log                 activar el registro
-  -diag                activar el registro de diagnóstico
-  --version            mostrar la versión y salir
-  --help               mostrar esta ayuda y salir
-</translation>
-    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -177,10 +140,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
@@ -210,6 +169,53 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Hot key %1</source>
         <translation>Atajo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Este archivo no es una exportación de diario legible: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«%1» no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>«%1» no es una hora con desfase horario: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>«%1» tiene el valor «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>«format» no es «vazivazor-journal»</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>la versión %1 es desconocida</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>falta «entries»</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>una entrada no es un objeto</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>una entrada no tiene «id»</translation>
     </message>
 </context>
 <context>
@@ -342,6 +348,260 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
 </context>
 <context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>No se lleva diario: el programa no escribe archivos (-nwc o soporte de solo lectura).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>No se puede abrir el diario «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>Desde - hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>Cualquier nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Intervalos de la entrada</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>Contar la &amp;ausencia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Totales por nombre</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Totales por día</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Tiempo contado por día</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Deshacer eliminación</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>Exportar &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>No contar la &amp;ausencia</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entradas: %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Contando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>Suspendido</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Entradas eliminadas: %1. Ctrl+Z las recupera.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>«%1» es demasiado grande para ser una exportación de diario.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 entradas importadas; %2 ya estaban en el diario.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Exportar como JSON</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exportado a «%1».</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Importar una exportación de diario</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Llegó a cero</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programa cerrado</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminó</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
     <name>TJournalRecorder</name>
     <message>
         <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
@@ -433,10 +693,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <source>Cannot add %1: the count would pass %2.</source>
         <translation>No se puede añadir %1: la cuenta superaría %2.</translation>
     </message>
-    <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>No se pueden añadir %1 segundos: la cuenta superaría %2.</translation>
-    </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
@@ -473,10 +729,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
             <numerusform>El cronómetro no puede contar más de %n día y se restablecerá.</numerusform>
             <numerusform>El cronómetro no puede contar más de %n días y se restablecerá.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation>El cronómetro no puede contar más de %1 días y se restablecerá.</translation>
     </message>
 </context>
 <context>
@@ -848,49 +1100,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <translation>No &amp;volver a preguntar</translation>
     </message>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> rest.</translation>
-    </message>
-    <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Reanudar</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>De&amp;tener</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>V&amp;uelta</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Iniciar desde el ú&amp;ltimo valor</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;No volver a preguntar</translation>
-    </message>
-    <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>VaziVazor está esperando a que el usuario fije el valor del temporizador; inténtelo de nuevo cuando se cierre el diálogo.</translation>
     </message>
@@ -1149,307 +1358,6 @@ CUÁNDO es today, yesterday, un día de la semana (el último, hoy incluido),
     <message>
         <source>--since must come before --until</source>
         <translation>--since debe ser anterior a --until</translation>
-    </message>
-</context>
-<context>
-    <name>Journal</name>
-    <message>
-        <source>This file is no journal export that can be read: %1</source>
-        <translation>Este archivo no es una exportación de diario legible: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a text</source>
-        <translation>«%1» no es un texto</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number</source>
-        <translation>«%1» no es un número entero</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is missing</source>
-        <translation>falta «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no time with an offset: %2</source>
-        <translation>«%1» no es una hora con desfase horario: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
-        <translation>«%1» tiene el valor «%2»</translation>
-    </message>
-    <message>
-        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
-        <translation>«format» no es «vazivazor-journal»</translation>
-    </message>
-    <message>
-        <source>version %1 is not known</source>
-        <translation>la versión %1 es desconocida</translation>
-    </message>
-    <message>
-        <source>&quot;entries&quot; is missing</source>
-        <translation>falta «entries»</translation>
-    </message>
-    <message>
-        <source>an entry is not an object</source>
-        <translation>una entrada no es un objeto</translation>
-    </message>
-    <message>
-        <source>an entry has no &quot;id&quot;</source>
-        <translation>una entrada no tiene «id»</translation>
-    </message>
-</context>
-<context>
-    <name>THistoryWindow</name>
-    <message>
-        <source>Counted</source>
-        <translation>Contado</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
-        <translation>No se lleva diario: el programa no escribe archivos (-nwc o soporte de solo lectura).</translation>
-    </message>
-    <message>
-        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
-        <translation>No se puede abrir el diario «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>This Week</source>
-        <translation>Esta semana</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Este mes</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todo</translation>
-    </message>
-    <message>
-        <source>From - To</source>
-        <translation>Desde - hasta</translation>
-    </message>
-    <message>
-        <source>&amp;Range:</source>
-        <translation>&amp;Periodo:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <source>Any name</source>
-        <translation>Cualquier nombre</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nombre:</translation>
-    </message>
-    <message>
-        <source>Intervals of the entry</source>
-        <translation>Intervalos de la entrada</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <source>Count &amp;Away Time</source>
-        <translation>Contar la &amp;ausencia</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Totals per name</source>
-        <translation>Totales por nombre</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Totals per day</source>
-        <translation>Totales por día</translation>
-    </message>
-    <message>
-        <source>Time counted per day</source>
-        <translation>Tiempo contado por día</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo Delete</source>
-        <translation>&amp;Deshacer eliminación</translation>
-    </message>
-    <message>
-        <source>Export &amp;CSV...</source>
-        <translation>Exportar &amp;CSV...</translation>
-    </message>
-    <message>
-        <source>Export &amp;JSON...</source>
-        <translation>Exportar &amp;JSON...</translation>
-    </message>
-    <message>
-        <source>&amp;Import...</source>
-        <translation>&amp;Importar...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Leave &amp;Away Time Out</source>
-        <translation>No contar la &amp;ausencia</translation>
-    </message>
-    <message>
-        <source>(no name)</source>
-        <translation>(sin nombre)</translation>
-    </message>
-    <message>
-        <source>Entries: %1</source>
-        <translation>Entradas: %1</translation>
-    </message>
-    <message>
-        <source>Counting</source>
-        <translation>Contando</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pausa</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Ausente</translation>
-    </message>
-    <message>
-        <source>Asleep</source>
-        <translation>Suspendido</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
-        <translation>Entradas eliminadas: %1. Ctrl+Z las recupera.</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is too large to be a journal export.</source>
-        <translation>«%1» es demasiado grande para ser una exportación de diario.</translation>
-    </message>
-    <message>
-        <source>Imported %1 entries; %2 were in the journal already.</source>
-        <translation>%1 entradas importadas; %2 ya estaban en el diario.</translation>
-    </message>
-    <message>
-        <source>Export as JSON</source>
-        <translation>Exportar como JSON</translation>
-    </message>
-    <message>
-        <source>Export as CSV</source>
-        <translation>Exportar como CSV</translation>
-    </message>
-    <message>
-        <source>JSON files (*.json)</source>
-        <translation>Archivos JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exported to &quot;%1&quot;.</source>
-        <translation>Exportado a «%1».</translation>
-    </message>
-    <message>
-        <source>Import a Journal Export</source>
-        <translation>Importar una exportación de diario</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalEntryModel</name>
-    <message>
-        <source>Open</source>
-        <translation>Abierto</translation>
-    </message>
-    <message>
-        <source>Reached zero</source>
-        <translation>Llegó a cero</translation>
-    </message>
-    <message>
-        <source>Program closed</source>
-        <translation>Programa cerrado</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Counted</source>
-        <translation>Contado</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Ausente</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pausa</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Terminó</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
     </message>
 </context>
 </TS>

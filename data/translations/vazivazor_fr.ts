@@ -58,48 +58,6 @@ comme dans -id:Cuisine.
   --help               afficher cette aide et quitter
 </translation>
     </message>
-    <message>
-        <source>Usage: vazivazor [options]
-Mirrowen VaziVazor, a stopwatch and countdown timer.
-Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
-  -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved when the program last ended
-  -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
-  -countup:DURATION    count up from DURATION at once
-  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
-  -portable            keep the configuration in config/ beside the program
-  -nrc, -noreadconfig  do not read the options file
-  -nwc, -nowriteconfig write no configuration files and create no folders
-  -dev                 developer mode: configuration beside the program
-  -log                 switch logging on
-  -diag                switch diagnostic logging on
-  --version            print the version and exit
-  --help               print this help and exit
-</source>
-        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation>Utilisation : vazivazor [options]
-Mirrowen VaziVazor, un chronomètre et minuteur à rebours.
-Les options commencent par « - » ou « / » ; une valeur suit un deux-points,
-comme dans -id:Cuisine.
-  -start               commencer à compter dès que le programme a démarré
-  -noresume            ne pas reprendre le compte enregistré à la dernière
-                       fermeture du programme
-  -countdown:DURATION  décompter aussitôt à partir de DURATION
-                       (25, 1:30, 1h5m, &quot;à 14:30&quot;)
-  -countup:DURATION    compter aussitôt à partir de DURATION
-  -id:NAME             afficher NAME dans le titre à la place de
-                       « Mirrowen VaziVazor »
-  -portable            garder la configuration dans config/ à côté du programme
-  -nrc, -noreadconfig  ne pas lire le fichier d&apos;options
-  -nwc, -nowriteconfig n&apos;écrire aucun fichier de configuration et ne créer
-                       aucun dossier
-  -dev                 mode développeur : configuration à côté du programme
-  -log                 activer la journalisation
-  -diag                activer la journalisation de diagnostic
-  --version            afficher la version et quitter
-  --help               afficher cette aide et quitter
-</translation>
-    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -183,10 +141,6 @@ comme dans -id:Cuisine.
         <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
@@ -216,6 +170,53 @@ comme dans -id:Cuisine.
     <message>
         <source>Hot key %1</source>
         <translation>Raccourci %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Ce fichier n&apos;est pas un export de journal lisible : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>« %1 » n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>« %1 » n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>« %1 » manque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>« %1 » n&apos;est pas une heure avec décalage horaire : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>« %1 » a la valeur « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>« format » n&apos;est pas « vazivazor-journal »</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>la version %1 est inconnue</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>« entries » manque</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>une entrée n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>une entrée n&apos;a pas d&apos;« id »</translation>
     </message>
 </context>
 <context>
@@ -348,6 +349,260 @@ comme dans -id:Cuisine.
     </message>
 </context>
 <context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>Aucun journal n&apos;est tenu : le programme n&apos;écrit aucun fichier (-nwc ou support en lecture seule).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Le journal « %1 » ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>Du - au</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>N&apos;importe quel nom</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Intervalles de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>Compter l&apos;&amp;absence</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Totaux par nom</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Totaux par jour</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Temps compté par jour</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Annuler la suppression</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exporter en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>Exporter en &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>Ne pas compter l&apos;&amp;absence</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entrées : %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Comptage</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>En veille</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Entrées supprimées : %1. Ctrl+Z les rétablit.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>« %1 » est trop grand pour être un export de journal.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 entrées importées ; %2 étaient déjà dans le journal.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Exporter en JSON</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exporté vers « %1 ».</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Importer un export de journal</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Zéro atteint</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programme fermé</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
     <name>TJournalRecorder</name>
     <message>
         <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
@@ -439,10 +694,6 @@ comme dans -id:Cuisine.
         <source>Cannot add %1: the count would pass %2.</source>
         <translation>Impossible d&apos;ajouter %1&#xa0;: le compte dépasserait %2.</translation>
     </message>
-    <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>Impossible d&apos;ajouter %1 secondes&#xa0;: le compte dépasserait %2.</translation>
-    </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
@@ -479,10 +730,6 @@ comme dans -id:Cuisine.
             <numerusform>Le chronomètre ne peut pas compter au-delà de %n jour et va être remis à zéro.</numerusform>
             <numerusform>Le chronomètre ne peut pas compter au-delà de %n jours et va être remis à zéro.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation>Le chronomètre ne peut pas compter au-delà de %1 jours et va être remis à zéro.</translation>
     </message>
 </context>
 <context>
@@ -854,49 +1101,6 @@ comme dans -id:Cuisine.
         <translation>Ne plus &amp;demander</translation>
     </message>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> restantes</translation>
-    </message>
-    <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Reprendre</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>&amp;Arrêter</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Tour</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Démarrer depuis la dernière va&amp;leur</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À pr&amp;opos</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;Ne plus demander</translation>
-    </message>
-    <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>VaziVazor attend que l’utilisateur règle la valeur du minuteur ; réessayez une fois la boîte de dialogue fermée.</translation>
     </message>
@@ -1161,307 +1365,6 @@ encore été tenu ; 1 : il ne peut pas être lu.
     <message>
         <source>--since must come before --until</source>
         <translation>--since doit précéder --until</translation>
-    </message>
-</context>
-<context>
-    <name>Journal</name>
-    <message>
-        <source>This file is no journal export that can be read: %1</source>
-        <translation>Ce fichier n&apos;est pas un export de journal lisible : %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a text</source>
-        <translation>« %1 » n&apos;est pas un texte</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number</source>
-        <translation>« %1 » n&apos;est pas un nombre entier</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is missing</source>
-        <translation>« %1 » manque</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no time with an offset: %2</source>
-        <translation>« %1 » n&apos;est pas une heure avec décalage horaire : %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
-        <translation>« %1 » a la valeur « %2 »</translation>
-    </message>
-    <message>
-        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
-        <translation>« format » n&apos;est pas « vazivazor-journal »</translation>
-    </message>
-    <message>
-        <source>version %1 is not known</source>
-        <translation>la version %1 est inconnue</translation>
-    </message>
-    <message>
-        <source>&quot;entries&quot; is missing</source>
-        <translation>« entries » manque</translation>
-    </message>
-    <message>
-        <source>an entry is not an object</source>
-        <translation>une entrée n&apos;est pas un objet</translation>
-    </message>
-    <message>
-        <source>an entry has no &quot;id&quot;</source>
-        <translation>une entrée n&apos;a pas d&apos;« id »</translation>
-    </message>
-</context>
-<context>
-    <name>THistoryWindow</name>
-    <message>
-        <source>Counted</source>
-        <translation>Compté</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Entrées</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message>
-        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
-        <translation>Aucun journal n&apos;est tenu : le programme n&apos;écrit aucun fichier (-nwc ou support en lecture seule).</translation>
-    </message>
-    <message>
-        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Le journal « %1 » ne peut pas être ouvert : %2</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>This Week</source>
-        <translation>Cette semaine</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Ce mois-ci</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tout</translation>
-    </message>
-    <message>
-        <source>From - To</source>
-        <translation>Du - au</translation>
-    </message>
-    <message>
-        <source>&amp;Range:</source>
-        <translation>&amp;Période :</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Du</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Au</translation>
-    </message>
-    <message>
-        <source>Any name</source>
-        <translation>N&apos;importe quel nom</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
-    </message>
-    <message>
-        <source>Intervals of the entry</source>
-        <translation>Intervalles de l&apos;entrée</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <source>Count &amp;Away Time</source>
-        <translation>Compter l&apos;&amp;absence</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Totals per name</source>
-        <translation>Totaux par nom</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>Totals per day</source>
-        <translation>Totaux par jour</translation>
-    </message>
-    <message>
-        <source>Time counted per day</source>
-        <translation>Temps compté par jour</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Undo Delete</source>
-        <translation>&amp;Annuler la suppression</translation>
-    </message>
-    <message>
-        <source>Export &amp;CSV...</source>
-        <translation>Exporter en &amp;CSV...</translation>
-    </message>
-    <message>
-        <source>Export &amp;JSON...</source>
-        <translation>Exporter en &amp;JSON...</translation>
-    </message>
-    <message>
-        <source>&amp;Import...</source>
-        <translation>&amp;Importer...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Leave &amp;Away Time Out</source>
-        <translation>Ne pas compter l&apos;&amp;absence</translation>
-    </message>
-    <message>
-        <source>(no name)</source>
-        <translation>(sans nom)</translation>
-    </message>
-    <message>
-        <source>Entries: %1</source>
-        <translation>Entrées : %1</translation>
-    </message>
-    <message>
-        <source>Counting</source>
-        <translation>Comptage</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Absent</translation>
-    </message>
-    <message>
-        <source>Asleep</source>
-        <translation>En veille</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
-        <translation>Entrées supprimées : %1. Ctrl+Z les rétablit.</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is too large to be a journal export.</source>
-        <translation>« %1 » est trop grand pour être un export de journal.</translation>
-    </message>
-    <message>
-        <source>Imported %1 entries; %2 were in the journal already.</source>
-        <translation>%1 entrées importées ; %2 étaient déjà dans le journal.</translation>
-    </message>
-    <message>
-        <source>Export as JSON</source>
-        <translation>Exporter en JSON</translation>
-    </message>
-    <message>
-        <source>Export as CSV</source>
-        <translation>Exporter en CSV</translation>
-    </message>
-    <message>
-        <source>JSON files (*.json)</source>
-        <translation>Fichiers JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exported to &quot;%1&quot;.</source>
-        <translation>Exporté vers « %1 ».</translation>
-    </message>
-    <message>
-        <source>Import a Journal Export</source>
-        <translation>Importer un export de journal</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalEntryModel</name>
-    <message>
-        <source>Open</source>
-        <translation>Ouvert</translation>
-    </message>
-    <message>
-        <source>Reached zero</source>
-        <translation>Zéro atteint</translation>
-    </message>
-    <message>
-        <source>Program closed</source>
-        <translation>Programme fermé</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Arrêté</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Counted</source>
-        <translation>Compté</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Absent</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
     </message>
 </context>
 </TS>

@@ -54,44 +54,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
   --help               mostra esta ajuda e sai
 </translation>
     </message>
-    <message>
-        <source>Usage: vazivazor [options]
-Mirrowen VaziVazor, a stopwatch and countdown timer.
-Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
-  -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved when the program last ended
-  -countdown:DURATION  count down from DURATION at once (25, 1:30, 1h5m, &quot;until 14:30&quot;)
-  -countup:DURATION    count up from DURATION at once
-  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
-  -portable            keep the configuration in config/ beside the program
-  -nrc, -noreadconfig  do not read the options file
-  -nwc, -nowriteconfig write no configuration files and create no folders
-  -dev                 developer mode: configuration beside the program
-  -log                 switch logging on
-  -diag                switch diagnostic logging on
-  --version            print the version and exit
-  --help               print this help and exit
-</source>
-        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation>Uso: vazivazor [opções]
-Mirrowen VaziVazor, um cronômetro e temporizador regressivo.
-As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois-pontos: -id:Cozinha.
-  -start               começa a contar assim que o programa inicia
-  -noresume            não continua a contagem salva no último fechamento
-  -countdown:DURATION  inicia de imediato a contagem regressiva de DURATION
-                       (25, 1:30, 1h5m, &quot;até 14:30&quot;)
-  -countup:DURATION    inicia de imediato a contagem progressiva de DURATION
-  -id:NAME             mostra NAME no título no lugar de &quot;Mirrowen VaziVazor&quot;
-  -portable            guarda a configuração em config/ ao lado do programa
-  -nrc, -noreadconfig  não lê o arquivo de opções
-  -nwc, -nowriteconfig não grava arquivos de configuração nem cria pastas
-  -dev                 modo de desenvolvedor: configuração ao lado do programa
-  -log                 ativa o registro (log)
-  -diag                ativa o registro de diagnóstico
-  --version            mostra a versão e sai
-  --help               mostra esta ajuda e sai
-</translation>
-    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -175,10 +137,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Não foi possível gravar em %1</translation>
     </message>
@@ -208,6 +166,53 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Hot key %1</source>
         <translation>Tecla de atalho %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>This file is no journal export that can be read: %1</source>
+        <translation>Este arquivo não é uma exportação de diário legível: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; não é um texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time with an offset: %2</source>
+        <translation>&quot;%1&quot; não é uma hora com deslocamento de fuso: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; tem o valor &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
+        <translation>&quot;format&quot; não é &quot;vazivazor-journal&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>a versão %1 é desconhecida</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is missing</source>
+        <translation>falta &quot;entries&quot;</translation>
+    </message>
+    <message>
+        <source>an entry is not an object</source>
+        <translation>uma entrada não é um objeto</translation>
+    </message>
+    <message>
+        <source>an entry has no &quot;id&quot;</source>
+        <translation>uma entrada não tem &quot;id&quot;</translation>
     </message>
 </context>
 <context>
@@ -340,6 +345,260 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     </message>
 </context>
 <context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
+        <translation>Nenhum diário é mantido: o programa não grava arquivos (-nwc ou mídia somente leitura).</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Não é possível abrir o diário &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>De - até</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Período:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Any name</source>
+        <translation>Qualquer nome</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>Intervals of the entry</source>
+        <translation>Intervalos da entrada</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Count &amp;Away Time</source>
+        <translation>Contar a &amp;ausência</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Totals per name</source>
+        <translation>Totais por nome</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Totals per day</source>
+        <translation>Totais por dia</translation>
+    </message>
+    <message>
+        <source>Time counted per day</source>
+        <translation>Tempo contado por dia</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Desfazer exclusão</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;JSON...</source>
+        <translation>Exportar &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Away Time Out</source>
+        <translation>Não contar a &amp;ausência</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entradas: %1</translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation>Contando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Asleep</source>
+        <translation>Suspenso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
+        <translation>Entradas excluídas: %1. Ctrl+Z as traz de volta.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a journal export.</source>
+        <translation>&quot;%1&quot; é grande demais para ser uma exportação de diário.</translation>
+    </message>
+    <message>
+        <source>Imported %1 entries; %2 were in the journal already.</source>
+        <translation>%1 entradas importadas; %2 já estavam no diário.</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Exportar como JSON</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Arquivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exportado para &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Import a Journal Export</source>
+        <translation>Importar uma exportação de diário</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalEntryModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Chegou a zero</translation>
+    </message>
+    <message>
+        <source>Program closed</source>
+        <translation>Programa fechado</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminou</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
     <name>TJournalRecorder</name>
     <message>
         <source>The journal %1 is damaged (%2) and could not be moved aside (%3). The count goes on, but it is not recorded.</source>
@@ -431,10 +690,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>Cannot add %1: the count would pass %2.</source>
         <translation>Não é possível adicionar %1: a contagem passaria de %2.</translation>
     </message>
-    <message>
-        <source>Cannot add %1 seconds: the count would pass %2.</source>
-        <translation>Não é possível adicionar %1 segundos: a contagem passaria de %2.</translation>
-    </message>
 </context>
 <context>
     <name>TStopWatchConfig</name>
@@ -471,10 +726,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
             <numerusform>O cronômetro não pode contar além de %n dia e será zerado.</numerusform>
             <numerusform>O cronômetro não pode contar além de %n dias e será zerado.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Stopwatch cannot count beyond %1 days and will be reset.</source>
-        <translation>O cronômetro não pode contar além de %1 dias e será zerado.</translation>
     </message>
 </context>
 <context>
@@ -846,49 +1097,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <translation>Não perguntar de no&amp;vo</translation>
     </message>
     <message>
-        <source>%1 min</source>
-        <extracomment>Total minutes read-out under the time (&quot;12 min&quot;); short, the pane is 165 pixels wide.</extracomment>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>Total seconds read-out under the time (&quot;754 s&quot;); short, as the minutes.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <extracomment>Added after both totals while counting down (&quot;12 min left&quot;); keep the blank in front.</extracomment>
-        <translation> restantes</translation>
-    </message>
-    <message>
-        <source>Pau&amp;se</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>Re&amp;sume</source>
-        <translation>&amp;Continuar</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>Pa&amp;rar</translation>
-    </message>
-    <message>
-        <source>La&amp;p</source>
-        <translation>&amp;Volta</translation>
-    </message>
-    <message>
-        <source>Start from &amp;Last Value</source>
-        <translation>Iniciar do ú&amp;ltimo valor</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Sobre</translation>
-    </message>
-    <message>
-        <source>Do &amp;not ask again in the future</source>
-        <translation>&amp;Não perguntar novamente</translation>
-    </message>
-    <message>
         <source>VaziVazor is waiting for the user to set the timer value; try again once the dialog is closed.</source>
         <translation>O VaziVazor está esperando o usuário definir o valor do temporizador; tente de novo quando a caixa de diálogo for fechada.</translation>
     </message>
@@ -1151,307 +1359,6 @@ QUANDO é today, yesterday, um dia da semana (o último, hoje incluído),
     <message>
         <source>--since must come before --until</source>
         <translation>--since deve ser anterior a --until</translation>
-    </message>
-</context>
-<context>
-    <name>Journal</name>
-    <message>
-        <source>This file is no journal export that can be read: %1</source>
-        <translation>Este arquivo não é uma exportação de diário legível: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a text</source>
-        <translation>&quot;%1&quot; não é um texto</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number</source>
-        <translation>&quot;%1&quot; não é um número inteiro</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is missing</source>
-        <translation>falta &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no time with an offset: %2</source>
-        <translation>&quot;%1&quot; não é uma hora com deslocamento de fuso: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has the value &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; tem o valor &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;format&quot; is not &quot;vazivazor-journal&quot;</source>
-        <translation>&quot;format&quot; não é &quot;vazivazor-journal&quot;</translation>
-    </message>
-    <message>
-        <source>version %1 is not known</source>
-        <translation>a versão %1 é desconhecida</translation>
-    </message>
-    <message>
-        <source>&quot;entries&quot; is missing</source>
-        <translation>falta &quot;entries&quot;</translation>
-    </message>
-    <message>
-        <source>an entry is not an object</source>
-        <translation>uma entrada não é um objeto</translation>
-    </message>
-    <message>
-        <source>an entry has no &quot;id&quot;</source>
-        <translation>uma entrada não tem &quot;id&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>THistoryWindow</name>
-    <message>
-        <source>Counted</source>
-        <translation>Contado</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>No journal is kept: the program writes no files (-nwc or read-only media).</source>
-        <translation>Nenhum diário é mantido: o programa não grava arquivos (-nwc ou mídia somente leitura).</translation>
-    </message>
-    <message>
-        <source>The journal &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Não é possível abrir o diário &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>This Week</source>
-        <translation>Esta semana</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Este mês</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tudo</translation>
-    </message>
-    <message>
-        <source>From - To</source>
-        <translation>De - até</translation>
-    </message>
-    <message>
-        <source>&amp;Range:</source>
-        <translation>&amp;Período:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Até</translation>
-    </message>
-    <message>
-        <source>Any name</source>
-        <translation>Qualquer nome</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <source>Intervals of the entry</source>
-        <translation>Intervalos da entrada</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Duração</translation>
-    </message>
-    <message>
-        <source>Count &amp;Away Time</source>
-        <translation>Contar a &amp;ausência</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Totals per name</source>
-        <translation>Totais por nome</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dia</translation>
-    </message>
-    <message>
-        <source>Totals per day</source>
-        <translation>Totais por dia</translation>
-    </message>
-    <message>
-        <source>Time counted per day</source>
-        <translation>Tempo contado por dia</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
-        <source>&amp;Undo Delete</source>
-        <translation>&amp;Desfazer exclusão</translation>
-    </message>
-    <message>
-        <source>Export &amp;CSV...</source>
-        <translation>Exportar &amp;CSV...</translation>
-    </message>
-    <message>
-        <source>Export &amp;JSON...</source>
-        <translation>Exportar &amp;JSON...</translation>
-    </message>
-    <message>
-        <source>&amp;Import...</source>
-        <translation>&amp;Importar...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Leave &amp;Away Time Out</source>
-        <translation>Não contar a &amp;ausência</translation>
-    </message>
-    <message>
-        <source>(no name)</source>
-        <translation>(sem nome)</translation>
-    </message>
-    <message>
-        <source>Entries: %1</source>
-        <translation>Entradas: %1</translation>
-    </message>
-    <message>
-        <source>Counting</source>
-        <translation>Contando</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausado</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Ausente</translation>
-    </message>
-    <message>
-        <source>Asleep</source>
-        <translation>Suspenso</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>Entries deleted: %1. Ctrl+Z brings them back.</source>
-        <translation>Entradas excluídas: %1. Ctrl+Z as traz de volta.</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is too large to be a journal export.</source>
-        <translation>&quot;%1&quot; é grande demais para ser uma exportação de diário.</translation>
-    </message>
-    <message>
-        <source>Imported %1 entries; %2 were in the journal already.</source>
-        <translation>%1 entradas importadas; %2 já estavam no diário.</translation>
-    </message>
-    <message>
-        <source>Export as JSON</source>
-        <translation>Exportar como JSON</translation>
-    </message>
-    <message>
-        <source>Export as CSV</source>
-        <translation>Exportar como CSV</translation>
-    </message>
-    <message>
-        <source>JSON files (*.json)</source>
-        <translation>Arquivos JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Arquivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exported to &quot;%1&quot;.</source>
-        <translation>Exportado para &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Import a Journal Export</source>
-        <translation>Importar uma exportação de diário</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalEntryModel</name>
-    <message>
-        <source>Open</source>
-        <translation>Aberto</translation>
-    </message>
-    <message>
-        <source>Reached zero</source>
-        <translation>Chegou a zero</translation>
-    </message>
-    <message>
-        <source>Program closed</source>
-        <translation>Programa fechado</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Parado</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fim</translation>
-    </message>
-    <message>
-        <source>Counted</source>
-        <translation>Contado</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Ausente</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausado</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Terminou</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
     </message>
 </context>
 </TS>

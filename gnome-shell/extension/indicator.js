@@ -97,6 +97,7 @@ class VaziVazorIndicator extends PanelMenu.Button {
             () => this._timer.command(Command.ADD_SECONDS, -ONE_MINUTE));
         this._dismissItem = item(_('Dismiss the alarm'),
             () => this._timer.command(Command.DISMISS_ALARM));
+        item(_('Show the window'), () => this._timer.command(Command.SHOW_WINDOW));
         this._othersSection = new PopupMenu.PopupMenuSection();
         this._othersSeparator = new PopupMenu.PopupSeparatorMenuItem(_('Other timers'));
         this.menu.addMenuItem(this._othersSeparator);

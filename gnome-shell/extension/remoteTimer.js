@@ -18,6 +18,7 @@ var Command = {
     STOP: 4,
     DISMISS_ALARM: 9,
     ADD_SECONDS: 10,
+    SHOW_WINDOW: 12,
 };
 
 // A moment just past a second edge, so that the count read then has moved.

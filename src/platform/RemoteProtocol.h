@@ -33,6 +33,7 @@ enum TRemoteCommand : quint32
                         // paused or suspended count only; an error reply when
                         // the count would pass the day limit
     rcLap = 11,         // record a lap of the running count-up
+    rcShowWindow = 12,  // show the window (from the tray or minimised) and raise it
 };
 
 // Query(query): the answer; 0 for an unknown query.

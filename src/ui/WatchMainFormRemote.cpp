@@ -126,6 +126,9 @@ void TWatchMainForm::RunRemoteCommand(quint32 command, quint32 argument)
     case rcLap:
         StopWatchLap();
         break;
+    case rcShowWindow:
+        RestoreApplication();
+        break;
     case rcSetDirection: {
         TStopWatchMode mode = tmCountUp;
         if (RemoteDirectionToMode(argument, mode))

@@ -509,6 +509,14 @@ TEST_F(TrayTest, ActivateHotkeyRestoresFromTheTray)
     EXPECT_TRUE(WaitRestored());
 }
 
+TEST_F(TrayTest, TheShowWindowCommandBringsItBackFromTheTray)
+{
+    Form->MinimizeApplication();
+    ASSERT_TRUE(WaitHidden());
+    Cmd(rcShowWindow);
+    EXPECT_TRUE(WaitRestored());
+}
+
 TEST_F(TrayTest, MinimizeOnStartHidesTheWindowWhenARemoteStartSucceeds)
 {
     Options.SetMinimizeOnStart(true);

@@ -171,6 +171,12 @@ Item {
             onClicked: root.mainCommand(9)
             Layout.fillWidth: true
         }
+        PlasmaComponents3.Button {
+            text: i18n("Show the window")
+            visible: root.main !== null
+            onClicked: root.mainCommand(12)
+            Layout.fillWidth: true
+        }
         PlasmaExtras.Heading {
             level: 5
             text: i18n("Other timers")
