@@ -157,7 +157,10 @@ void TJournalRecorder::Begin(const TStopWatch &watch)
     }
     TJournalEntryStart start;
     start.Uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    start.Name = FEntryName;
+    // The count's value carries the name of the preset it came from, if any;
+    // the instance's id names the entry before that.
+    start.Preset = watch.GetName();
+    start.Name = FEntryName.isEmpty() ? start.Preset : FEntryName;
     start.CountDown = FCountDown;
     start.StartValue = FStartValue;
     const TJournalTime now = Now();

@@ -297,9 +297,10 @@ TEST_P(VanishingIdleSourceTest, CountingGoesOnAndTheLogSaysWhy)
     FCompositor->Kill();
     EXPECT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.GaveUp), 30000))
         << FProgram->Log().toStdString();
-    if (row.Then)
+    if (row.Then) {
         EXPECT_TRUE(FProgram->WaitForLog(QString::fromLatin1(row.Then), 30000))
             << FProgram->Log().toStdString();
+    }
     const quint32 value = FProgram->Query(2);
     EXPECT_TRUE(WaitUntil([&] { return FProgram->Query(2) >= value + 2; }, 15000))
         << "the count stopped";

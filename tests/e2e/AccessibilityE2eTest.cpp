@@ -171,8 +171,9 @@ TEST_F(AccessibilityE2eTest, EveryControlHasANameAndTheReadOutsTheirValues)
     EXPECT_EQ(tree.first().Role, QStringLiteral("application"));
     EXPECT_EQ(tree.first().Name, QStringLiteral("VaziVazor"));
     for (const TAccessible &node : tree) {
-        if (node.Role == QStringLiteral("label"))
+        if (node.Role == QStringLiteral("label")) {
             EXPECT_FALSE(node.Name.isEmpty() && node.Text.isEmpty()) << "an empty, unnamed label";
+        }
     }
 
     // The set-value dialog's fields are named after their labels.

@@ -123,6 +123,27 @@ TEST_F(JournalRecorderTest, EndingsAndAwayTimeAreRecorded)
               QStringLiteral("counted:- away:left-out counted:-"));
 }
 
+TEST_F(JournalRecorderTest, APresetNamesTheEntryUnlessTheInstanceHasAnId)
+{
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    recorded.Recorder.Open();
+    TStopWatchSnapshot tea;
+    tea.SetMode(tmCountDown);
+    tea.SetValueInSeconds(180);
+    tea.SetName(QStringLiteral("Tea"));
+    recorded.Watch.Start(&tea);
+    recorded.Watch.Stop();
+    recorded.Recorder.SetEntryName(QStringLiteral("Kitchen"));
+    recorded.Watch.Start(&tea);
+    recorded.Watch.Stop();
+    recorded.Recorder.SetEntryName(QString());
+    recorded.Watch.Start(); // no preset, no id
+    recorded.Watch.Stop();
+
+    EXPECT_EQ(Query(QStringLiteral("SELECT name || '/' || preset FROM entry ORDER BY id")),
+              QStringLiteral("Tea/Tea\nKitchen/Tea\n/"));
+}
+
 TEST_F(JournalRecorderTest, EventsBeforeTheJournalOpensAreWrittenWhenItDoes)
 {
     TRecordedWatch recorded(FClock, FSettings, Journal());
