@@ -94,7 +94,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>A duration is minutes (25), m:ss (1:30), h:mm:ss (1:02:03), d.hh:mm:ss (1.02:03:04), numbers with units (1h 5m, 90s, 2d 3h, 1.5h) or a clock time after &quot;until&quot; or &quot;at&quot; (until 14:30, at 2:30 pm).</source>
-        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 std, 1.5 std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
+        <translation>Eine Dauer sind Minuten (25), m:ss (1:30), h:mm:ss (1:02:03), t.hh:mm:ss (1.02:03:04), Zahlen mit Einheiten (1 Std 5 min, 90 s, 2 t 3 Std, 1,5 Std) oder eine Uhrzeit nach „bis“ oder „um“ (bis 14:30, um 7).</translation>
     </message>
     <message>
         <source>No duration was given.</source>
@@ -241,7 +241,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
+        <translation>Durch&amp;suchen...</translation>
     </message>
     <message>
         <source>&amp;Repeat the sound until dismissed (5 minutes at most)</source>
@@ -253,7 +253,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>Play the sound with the &amp;warning</source>
-        <translation>Ton auch bei der &amp;Warnung abspielen</translation>
+        <translation>Ton auch bei der Warnung a&amp;bspielen</translation>
     </message>
     <message>
         <source>Sound &amp;file:</source>
@@ -344,7 +344,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>Alarm &amp;Settings...</source>
-        <translation>Alarm-&amp;Einstellungen...</translation>
+        <translation>&amp;Alarm-Einstellungen...</translation>
     </message>
 </context>
 <context>
@@ -802,11 +802,11 @@ etwa -id:Küche.
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation>&amp;Abwärts zählen</translation>
+        <translation>A&amp;bwärts zählen</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation>&amp;Aufwärts zählen</translation>
+        <translation>Au&amp;fwärts zählen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -814,7 +814,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>This preset name cannot be used</source>
-        <translation>Dieser Vorlagenname geht nicht</translation>
+        <translation>Dieser Vorlagenname ist nicht zulässig</translation>
     </message>
     <message>
         <source>A preset name cannot contain a &lt;b&gt;;&lt;/b&gt; (semicolon) or a line break. Please enter another name.</source>
@@ -858,7 +858,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>Set Initial &amp;Value and Start...</source>
-        <translation>Start&amp;wert setzen und starten...</translation>
+        <translation>Startwert set&amp;zen und starten...</translation>
     </message>
     <message>
         <source>Count &amp;Up</source>
@@ -878,7 +878,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>R&amp;estore</source>
-        <translation>&amp;Wiederherstellen</translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -890,11 +890,11 @@ etwa -id:Küche.
     </message>
     <message>
         <source>Show Time in &amp;Window Title</source>
-        <translation>Zeit in der &amp;Titelleiste</translation>
+        <translation>&amp;Zeit in der Titelleiste</translation>
     </message>
     <message>
         <source>&amp;Transparent when Deactivated</source>
-        <translation>Tr&amp;ansparent, wenn inaktiv</translation>
+        <translation>Transparent, wenn &amp;inaktiv</translation>
     </message>
     <message>
         <source>&amp;Blink Time Display</source>
@@ -947,11 +947,11 @@ etwa -id:Küche.
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation>&amp;Start: ab</translation>
+        <translation>&amp;Start ↓</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation>&amp;Start: auf</translation>
+        <translation>&amp;Start ↑</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1017,7 +1017,7 @@ etwa -id:Küche.
     <message>
         <source>State:  </source>
         <extracomment>Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.</extracomment>
-        <translation>Status:  </translation>
+        <translation>Zustand:  </translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -1112,7 +1112,7 @@ etwa -id:Küche.
     <name>vazivazorctl</name>
     <message>
         <source>%1 needs a duration: seconds, or a duration such as 1h 5m</source>
-        <translation>%1 braucht eine Dauer: Sekunden oder eine Dauer wie 1 Std 5 min</translation>
+        <translation>%1 erwartet eine Dauer: Sekunden oder eine Dauer wie 1 Std 5 min</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of seconds from 0 to 4294967295</source>
@@ -1120,19 +1120,19 @@ etwa -id:Küche.
     </message>
     <message>
         <source>%1 takes at most 2147483647 seconds</source>
-        <translation>%1 nimmt höchstens 2147483647 Sekunden</translation>
+        <translation>%1 erlaubt höchstens 2147483647 Sekunden</translation>
     </message>
     <message>
         <source>direction takes &quot;up&quot; or &quot;down&quot;</source>
-        <translation>direction nimmt „up“ oder „down“</translation>
+        <translation>direction erwartet „up“ oder „down“</translation>
     </message>
     <message>
         <source>%1 takes no value, but &quot;%2&quot; was given</source>
-        <translation>%1 nimmt keinen Wert, aber „%2“ wurde angegeben</translation>
+        <translation>%1 erwartet keinen Wert, angegeben wurde aber „%2“</translation>
     </message>
     <message>
         <source>--id needs the instance&apos;s id</source>
-        <translation>--id braucht die Kennung der Instanz</translation>
+        <translation>--id erwartet die Kennung der Instanz</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
@@ -1235,16 +1235,21 @@ Befehle:
   toggle              starten, pausieren oder fortsetzen, je nach Zustand
   start-from DAUER    mit einem Wert in der gewählten Richtung starten
   add DAUER           Zeit zur laufenden oder pausierten Zählung hinzufügen
-  sub DAUER           Zeit davon abziehen (ein Countdown, der null erreicht, endet)
+  sub DAUER           Zeit davon abziehen (ein Countdown endet bei null)
   lap                 eine Runde der laufenden Aufwärtszählung festhalten
-  direction up|down   die Richtung der nächsten Zählung wählen (nur im Ruhezustand)
+  direction up|down   die Richtung der nächsten Zählung wählen (nur im
+                      Ruhezustand)
   dismiss             den Alarm eines abgelaufenen Countdowns ausschalten
   exit                das Programm schließen
   state               den Zustand ausgeben: idle, running, paused oder suspended
-  value               den Wert in Sekunden ausgeben (beim Countdown die Restzeit)
+  value               den Wert in Sekunden ausgeben (beim Countdown die
+                      Restzeit)
   direction           die Richtung ausgeben: up oder down
   alarm               ausgeben, ob der Alarm läutet: ringing oder silent
   list                die laufenden Instanzen ausgeben: PID, Zustand und Kennung
+  watch               „ZUSTAND T.HH:MM:SS“ sofort und bei jeder Änderung
+                      ausgeben (jede Sekunde, solange gezählt wird), bis zum
+                      Abbruch
 
 Optionen:
   --id KENNUNG        die Instanz wählen, deren Kennung (das letzte Wort ihres
@@ -1254,7 +1259,7 @@ Optionen:
   --version           die Version zeigen
 
 DAUER ist eine Sekundenzahl (90) oder eine Dauer, wie das Timer-Fenster sie
-nimmt: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (t.hh:mm:ss),
+annimmt: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (t.hh:mm:ss),
 1 Std 5 min, 90s, 1.5h oder &quot;bis 14:30&quot; / &quot;um 7&quot; (die Zeit bis dahin).
 Anders als im Fenster ist eine bloße Zahl Sekunden, damit Skripte weiter
 funktionieren.

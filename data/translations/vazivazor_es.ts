@@ -683,11 +683,11 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation>Arriba</translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Abajo</translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Cannot add %1: the count would pass %2.</source>
@@ -802,11 +802,11 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation>&amp;BAJAR</translation>
+        <translation>Cuenta desce&amp;ndente</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation>S&amp;UBIR</translation>
+        <translation>Cuenta &amp;ascendente</translation>
     </message>
     <message>
         <source>Close</source>
@@ -947,11 +947,11 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation>&amp;Iniciar: baja</translation>
+        <translation>&amp;Iniciar ↓</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation>&amp;Iniciar: sube</translation>
+        <translation>&amp;Iniciar ↑</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1232,21 +1232,24 @@ Controla un temporizador Mirrowen VaziVazor en ejecución.
   pause               pausar el temporizador en marcha
   resume              reanudar el temporizador en pausa
   stop                detener el temporizador sin preguntar
-  toggle              iniciar, pausar o reanudar, según el estado del temporizador
+  toggle              iniciar, pausar o reanudar, según el estado
   start-from DURACIÓN iniciar desde un valor en la dirección seleccionada
   add DURACIÓN        añadir tiempo a la cuenta en marcha o en pausa
   sub DURACIÓN        quitarle tiempo (una cuenta atrás llevada a cero termina)
   lap                 registrar una vuelta de la cuenta ascendente en marcha
-  direction up|down   seleccionar la dirección de la próxima cuenta (solo en reposo)
+  direction up|down   seleccionar la dirección de la próxima cuenta (solo en
+                      reposo)
   dismiss             silenciar la alarma de una cuenta atrás que ha terminado
   exit                cerrar el programa
   state               mostrar el estado: idle, running, paused o suspended
-  value               mostrar el valor en segundos (el tiempo restante en la cuenta atrás)
+  value               mostrar el valor en segundos (el tiempo restante en la
+                      cuenta atrás)
   direction           mostrar la dirección: up o down
   alarm               mostrar si la alarma suena: ringing o silent
   list                mostrar las instancias en ejecución: PID, estado e id
   watch               mostrar &quot;ESTADO D.HH:MM:SS&quot; al momento y en cada cambio
-                      (cada segundo mientras corre una cuenta) hasta que se interrumpa
+                      (cada segundo mientras corre una cuenta) hasta que se
+                      interrumpa
 
 Opciones:
   --id ID             elegir la instancia cuyo id (la palabra con la que acaba
@@ -1257,13 +1260,13 @@ Opciones:
 
 DURACIÓN es un número de segundos (90) o una duración como la acepta la ventana
 del temporizador: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),
-1h 5m, 90s, 1.5h, o &quot;until 14:30&quot; / &quot;at 2:30 pm&quot; (el tiempo que queda hasta
-entonces). A diferencia de la ventana, un número solo son segundos, para que los
-scripts sigan funcionando.
+1h 5m, 90s, 1.5h, o &quot;hasta las 14:30&quot; / &quot;a las 2:30 pm&quot; (el tiempo que queda
+hasta entonces). A diferencia de la ventana, un número solo son segundos, para
+que los scripts sigan funcionando.
 
-Estado de salida: 0 hecho, 1 no se pudo contactar con la instancia o la rechazó,
-2 argumentos incorrectos, 3 ninguna instancia en ejecución (o ninguna con ese id),
-4 varias instancias en ejecución y ninguna elegida.
+Estado de salida: 0 hecho, 1 no se pudo contactar con la instancia o la
+rechazó, 2 argumentos incorrectos, 3 ninguna instancia en ejecución (o ninguna
+con ese id), 4 varias instancias en ejecución y ninguna elegida.
 </translation>
     </message>
     <message>

@@ -684,11 +684,11 @@ comme dans -id:Cuisine.
     <message>
         <source>Up</source>
         <extracomment>The direction of counting, shown in the status bar after &quot;Mode:&quot;</extracomment>
-        <translation>Chrono</translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Rebours</translation>
+        <translation>À rebours</translation>
     </message>
     <message>
         <source>Cannot add %1: the count would pass %2.</source>
@@ -736,7 +736,7 @@ comme dans -id:Cuisine.
     <name>TTimerSetForm</name>
     <message>
         <source>Set timer value</source>
-        <translation>Régler le minuteur</translation>
+        <translation>Régler la valeur du minuteur</translation>
     </message>
     <message>
         <source> set initial timer value </source>
@@ -803,11 +803,11 @@ comme dans -id:Cuisine.
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation>Déc&amp;ompter</translation>
+        <translation>Compte à re&amp;bours</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation>&amp;Compter</translation>
+        <translation>Compte c&amp;roissant</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1225,7 +1225,7 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation>Utilisation : vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
+        <translation>Utilisation : vazivazorctl [--id ID] [--no-wait] COMMANDE [VALEUR]
 Pilote un minuteur Mirrowen VaziVazor en cours d&apos;exécution.
 
 Commandes :
@@ -1235,9 +1235,9 @@ Commandes :
   resume              reprendre le minuteur en pause
   stop                arrêter le minuteur sans demander
   toggle              démarrer, mettre en pause ou reprendre, selon l&apos;état
-  start-from DURATION démarrer à partir d&apos;une valeur dans le sens choisi
-  add DURATION        ajouter du temps au compte en cours ou en pause
-  sub DURATION        lui retirer du temps (un compte à rebours ramené à zéro
+  start-from DURÉE    démarrer à partir d&apos;une valeur dans le sens choisi
+  add DURÉE           ajouter du temps au compte en cours ou en pause
+  sub DURÉE           lui retirer du temps (un compte à rebours ramené à zéro
                       se termine)
   lap                 enregistrer un tour du compte croissant en cours
   direction up|down   choisir le sens du prochain compte (à l&apos;arrêt seulement)
@@ -1249,7 +1249,7 @@ Commandes :
   direction           afficher le sens : up ou down
   alarm               afficher si l&apos;alarme sonne : ringing ou silent
   list                afficher les instances en cours : PID, état et id
-  watch               afficher « STATE D.HH:MM:SS » aussitôt puis à chaque
+  watch               afficher « ÉTAT J.HH:MM:SS » aussitôt puis à chaque
                       changement (chaque seconde pendant un compte) jusqu&apos;à
                       interruption
 
@@ -1261,9 +1261,9 @@ Options :
   -h, --help          afficher cette aide
   --version           afficher la version
 
-DURATION est un nombre de secondes (90) ou une durée comme la fenêtre du
+DURÉE est un nombre de secondes (90) ou une durée comme la fenêtre du
 minuteur l&apos;accepte : 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04
-(j.hh:mm:ss), 1h 5m, 90s, 1.5h, ou &quot;until 14:30&quot; / &quot;at 2:30 pm&quot; (le temps
+(j.hh:mm:ss), 1h 5m, 90s, 1.5h, ou &quot;à 14:30&quot; / &quot;à 2:30 pm&quot; (le temps
 restant jusque-là). Contrairement à la fenêtre, un nombre seul compte en
 secondes, pour que les scripts continuent de fonctionner.
 

@@ -659,7 +659,7 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <name>TStopWatch</name>
     <message>
         <source>Stopwatch cannot start in %1 mode, because initial time value is zero seconds. (Cannot count down from zero.)</source>
-        <translation>O cronômetro não pode iniciar no modo %1, porque o valor inicial é zero segundo. (Não é possível fazer contagem regressiva a partir de zero.)</translation>
+        <translation>O cronômetro não pode iniciar no modo %1, porque o valor inicial é zero. (Não é possível fazer contagem regressiva a partir de zero.)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -799,11 +799,11 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Count D&amp;OWN</source>
         <extracomment>The OK button: starts the count. Short: the button is about 110 pixels wide.</extracomment>
-        <translation>&amp;REGRESSIVA</translation>
+        <translation>Contagem re&amp;gressiva</translation>
     </message>
     <message>
         <source>Count &amp;UP</source>
-        <translation>PR&amp;OGRESSIVA</translation>
+        <translation>Contagem p&amp;rogressiva</translation>
     </message>
     <message>
         <source>Close</source>
@@ -944,11 +944,11 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>&amp;Start: down</source>
         <extracomment>The start button for a count-down (and &quot;&amp;Start: up&quot; for a count-up): at most about 14 characters, the button is 110 pixels wide.</extracomment>
-        <translation>&amp;Iniciar: regr.</translation>
+        <translation>&amp;Iniciar ↓</translation>
     </message>
     <message>
         <source>&amp;Start: up</source>
-        <translation>&amp;Iniciar: prog.</translation>
+        <translation>&amp;Iniciar ↑</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1221,7 +1221,7 @@ Exit status: 0 done, 1 the instance could not be reached or refused,
 4 several instances running and none chosen.
 </source>
         <extracomment>The command words, the options and the answers printed (idle, running, ...) stay as they are: scripts use them.</extracomment>
-        <translation>Uso: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]
+        <translation>Uso: vazivazorctl [--id ID] [--no-wait] COMANDO [VALOR]
 Controla um cronômetro Mirrowen VaziVazor em execução.
 
 Comandos:
@@ -1230,9 +1230,9 @@ Comandos:
   resume              continua o cronômetro pausado
   stop                para o cronômetro sem perguntar
   toggle              inicia, pausa ou continua, conforme o estado do cronômetro
-  start-from DURATION inicia a partir de um valor no sentido selecionado
-  add DURATION        adiciona tempo à contagem em execução ou pausada
-  sub DURATION        retira tempo dela (a contagem regressiva que chega
+  start-from DURAÇÃO  inicia a partir de um valor no sentido selecionado
+  add DURAÇÃO         adiciona tempo à contagem em execução ou pausada
+  sub DURAÇÃO         retira tempo dela (a contagem regressiva que chega
                       a zero termina)
   lap                 registra uma volta da contagem progressiva em execução
   direction up|down   seleciona o sentido da próxima contagem (só quando parado)
@@ -1244,7 +1244,7 @@ Comandos:
   direction           mostra o sentido: up ou down
   alarm               mostra se o alarme está tocando: ringing ou silent
   list                mostra as instâncias em execução: PID, estado e id
-  watch               mostra &quot;STATE D.HH:MM:SS&quot; de imediato e a cada mudança
+  watch               mostra &quot;ESTADO D.HH:MM:SS&quot; de imediato e a cada mudança
                       (a cada segundo durante uma contagem) até ser
                       interrompido
 
@@ -1255,16 +1255,15 @@ Opções:
   -h, --help          mostra esta ajuda
   --version           mostra a versão
 
-DURATION é um número de segundos (90) ou uma duração como a janela do cronômetro
+DURAÇÃO é um número de segundos (90) ou uma duração como a janela do cronômetro
 a aceita: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),
 1h 5m, 90s, 1.5h, ou &quot;até 14:30&quot; / &quot;às 2:30 pm&quot; (o tempo restante até
 esse horário). Ao contrário da janela, um número sozinho é em segundos, para
 que os scripts continuem funcionando.
 
 Status de saída: 0 feito, 1 a instância não pôde ser alcançada ou recusou,
-2 argumentos inválidos, 3 nenhuma instância em execução (ou nenhuma com esse
-id),
-4 várias instâncias em execução e nenhuma escolhida.
+2 argumentos inválidos, 3 nenhuma instância em execução (ou nenhuma com
+esse id), 4 várias instâncias em execução e nenhuma escolhida.
 </translation>
     </message>
     <message>

@@ -137,7 +137,8 @@ TEST_F(JournalRecorderTest, APresetNamesTheEntryUnlessTheInstanceHasAnId)
     recorded.Watch.Start(&tea);
     recorded.Watch.Stop();
     recorded.Recorder.SetEntryName(QString());
-    recorded.Watch.Start(); // no preset, no id
+    TStopWatchSnapshot plain; // as the window starts a count without a preset
+    recorded.Watch.Start(&plain);
     recorded.Watch.Stop();
 
     EXPECT_EQ(Query(QStringLiteral("SELECT name || '/' || preset FROM entry ORDER BY id")),

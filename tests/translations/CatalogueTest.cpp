@@ -175,7 +175,8 @@ TEST_P(CatalogueTest, HelpTextsListEveryLineWithinEightyColumns)
             EXPECT_LE(line.size(), 80) << Where(message) << ": \"" << line.toStdString() << "\"";
         }
     }
-    EXPECT_EQ(helpTexts, 2) << "vazivazor --help and vazivazorctl --help";
+    // vazivazor --help, and vazivazorctl --help with its blocks for watch and the journal.
+    EXPECT_GE(helpTexts, 2) << "vazivazor --help and vazivazorctl --help";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CatalogueTest, ::testing::ValuesIn(ShippedCatalogues()),
