@@ -17,11 +17,19 @@ def install_widget(desktop, package_dir):
 
 
 def start_x_server(desktop):
-    display = 90
-    while os.path.exists(f"/tmp/.X{display}-lock") or os.path.exists(f"/tmp/.X11-unix/X{display}"):
-        display += 1
-    desktop.start(["Xvfb", f":{display}", "-screen", "0", "1280x800x24", "-nolisten", "tcp"])
-    wait_for("Xvfb", lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 30)
+    # The server picks a free display itself and writes its number to a
+    # pipe: tests that run side by side never race for the same one.
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                                "-nolisten", "tcp"], env=desktop.env, pass_fds=(write_end,),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    desktop.processes.append(process)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        display = numbers.readline().strip()
+    if not display:
+        raise Failure("Xvfb did not start")
     desktop.env["DISPLAY"] = f":{display}"
 
 

@@ -19,6 +19,12 @@ void TActionButton::SetAction(QAction *action)
     SyncFromAction();
 }
 
+void TActionButton::Detach()
+{
+    disconnect(FChangedConnection);
+    FAction = nullptr;
+}
+
 void TActionButton::SyncFromAction()
 {
     if (!FAction) {

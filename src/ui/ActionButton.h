@@ -17,6 +17,9 @@ public:
 
     QAction *Action() const { return FAction; }
     void SetAction(QAction *action);
+    // Lets go of the action and keeps the button as it is until the next one
+    // is set: a change of the old action no longer reaches the button.
+    void Detach();
 
 private:
     void SyncFromAction();

@@ -316,14 +316,14 @@ void TWatchMainForm::UpdateStateDisplay(const TStopWatch &watch)
 }
 
 // F9 always works the start button: only the action bound to it has the key.
-// The actions are brought up to date first: bound to a pause action not yet
-// enabled, the button would be disabled for a moment and lose the keyboard
-// focus.
 void TWatchMainForm::BindStartButton(QAction *action)
 {
-    UpdateActions();
     if (QAction *previous = btStart->Action())
         previous->setShortcut(QKeySequence());
+    // Neither the old action being disabled nor the new one not yet enabled
+    // may disable the button: a disabled button loses the keyboard focus.
+    btStart->Detach();
+    UpdateActions();
     btStart->SetAction(action);
     action->setShortcut(QKeySequence(Qt::Key_F9));
 }
