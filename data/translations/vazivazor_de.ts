@@ -1105,7 +1105,7 @@ etwa -id:Küche.
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation>&amp;Verlauf...</translation>
+        <translation>V&amp;erlauf...</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@ TEST_F(MainFormTest, OptionsMenuHoldsEveryItemInOrder)
               (QStringList{"aOptStayOnTop", "aOptShowTimeInTitle", "aOptAutoTransparency",
                            ">Display when &Paused", "-", "aOptSuspendOnIdle", "aOptMinimizeOnStart",
                            "aOptOnStartupResumeLast", ">&Alarm", "-", ">&Fonts and Colors", "-",
-                           "aAbout"}));
+                           "aHistory", "aAbout"}));
     EXPECT_EQ(MenuItems(*Control<QMenu>("menuAlarm")),
               (QStringList{"aOptAlarmSound", "aOptAlarmRepeat", "aOptAlarmToFront", "aOptAlarmWarn",
                            "aOptCountDownWhileAway", "-", "aOptAlarmSettings"}));

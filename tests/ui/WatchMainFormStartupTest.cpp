@@ -178,7 +178,7 @@ TEST_F(StartupTest, ResumeFileIsWrittenAtTheFirstRunningTickThenEveryPeriod)
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'|').toStdString();
 }
 
-TEST_F(StartupTest, FailingResumeWriteIsReportedOncePerPeriod)
+TEST_F(StartupTest, FailingResumeWriteIsReportedOnceWhileTheCountGoesOn)
 {
     Start();
     // A folder in the file's place: every write fails.
@@ -187,10 +187,9 @@ TEST_F(StartupTest, FailingResumeWriteIsReportedOncePerPeriod)
     Form->MainTimerTick();
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().contains(ResumeFile())) << Errors.first().toStdString();
-    RunFor(59750);
-    EXPECT_EQ(Errors.size(), 1) << "reported again before the period was over";
-    RunFor(250);
-    EXPECT_EQ(Errors.size(), 2);
+    // The box blocks nothing and is not opened again for the same count.
+    RunFor(120000);
+    EXPECT_EQ(Errors.size(), 1) << "reported again during the same count";
     EXPECT_EQ(Watch().GetState(), wsRunning) << "the count goes on";
 }
 
@@ -360,7 +359,8 @@ TEST_F(StartupTest, LapsAreKeptBesideTheResumeFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("10\r\n25\r\n32\r\n"));
     file.close();
-    EXPECT_EQ(ResumeText().count('\n'), 6) << "the resume file keeps its six lines";
+    EXPECT_EQ(ResumeText().count('\n'), 7)
+        << "the resume file keeps its lines (the start value's among them)";
 
     Form->StopWatchStop(false);
     EXPECT_FALSE(QFile::exists(lapFile));

@@ -549,7 +549,7 @@ TEST_F(MainFormTest, ContextMenusOfReadoutsAndModePane)
     ASSERT_NE(tray, nullptr);
     EXPECT_EQ(MenuItems(*tray), (QStringList{"aStart", "aPause", "aResume", "aStop", "aAddMinute",
                                              "aSubtractMinute", "-", "aOptShowTimeInTitle",
-                                             "aOptSuspendOnIdle", "-", "aRestore", "-", "aExit"}));
+                                             "aOptSuspendOnIdle", "-", "aRestore", "aHistory", "-", "aExit"}));
 }
 
 TEST_F(MainFormTest, AboutBoxShowsTheProgramsTexts)
