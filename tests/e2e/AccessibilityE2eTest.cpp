@@ -32,6 +32,7 @@ struct TAccessible
     QString Description;
     QString Text;
     bool HasText = false;
+    bool Showing = true; // hidden objects are not presented to the user
     QStringList Actions;
     bool HasValue = false;
     double Value = 0;
@@ -86,6 +87,7 @@ protected:
             node.Name = line.value(QStringLiteral("name")).toString();
             node.Description = line.value(QStringLiteral("description")).toString();
             node.HasText = line.contains(QStringLiteral("text"));
+            node.Showing = line.value(QStringLiteral("showing")).toBool(true);
             node.Text = line.value(QStringLiteral("text")).toString();
             node.HasValue = line.contains(QStringLiteral("value"));
             node.Value = line.value(QStringLiteral("value")).toDouble();
@@ -167,12 +169,15 @@ TEST_F(AccessibilityE2eTest, EveryControlHasANameAndTheReadOutsTheirValues)
     EXPECT_EQ(progress->Value, 0.0);
 
     // The application goes by the program's name, not by its window class,
-    // and no empty label without a name sits in the window.
+    // and no empty label without a name is shown in the window.
     EXPECT_EQ(tree.first().Role, QStringLiteral("application"));
     EXPECT_EQ(tree.first().Name, QStringLiteral("VaziVazor"));
-    for (const TAccessible &node : tree) {
-        if (node.Role == QStringLiteral("label")) {
-            EXPECT_FALSE(node.Name.isEmpty() && node.Text.isEmpty()) << "an empty, unnamed label";
+    for (qsizetype i = 0; i < tree.size(); ++i) {
+        const TAccessible &node = tree.at(i);
+        if (node.Role == QStringLiteral("label") && node.Showing) {
+            EXPECT_FALSE(node.Name.isEmpty() && node.Text.isEmpty())
+                << "an empty, unnamed label after " << tree.value(i - 1).Role.toStdString()
+                << " \"" << tree.value(i - 1).Name.toStdString() << "\"";
         }
     }
 

@@ -286,13 +286,15 @@ TEST_F(AlarmE2eTest, AResumedCountDownNamesAndRestartsItsFirstValue)
     ASSERT_NE(FApp->WaitForMainWindow(), 0u);
     ASSERT_TRUE(WaitForAlarm(QStringLiteral("ringing")));
     ASSERT_TRUE(TDunst::WaitFor([] { return TDunst::Displayed() == 1; }));
-    EXPECT_TRUE(TDunst::History().contains(QStringLiteral("Counted down from 0.00:00:12")))
-        << TDunst::History().toStdString();
 
     ASSERT_TRUE(FDunst->Choose(QStringLiteral("Restart")));
     ASSERT_TRUE(FApp->WaitUntil(
         [] { return Ctl({QStringLiteral("state")}).Output == QStringLiteral("running"); }, 20000));
     EXPECT_GT(secondsLeft(), 8) << "restarted from the value it continued at";
+    // The notification, closed by Restart, is in dunst's history now.
+    EXPECT_TRUE(TDunst::WaitFor([] {
+        return TDunst::History().contains(QStringLiteral("Counted down from 0.00:00:12"));
+    })) << TDunst::History().toStdString();
 }
 
 // Taken to zero from outside, a count-down rings as if it had reached zero;

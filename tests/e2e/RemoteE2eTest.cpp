@@ -488,9 +488,9 @@ TEST_F(RemoteTrayE2eTest, MinimizedIntoTheTrayAndBackByItsIconAndItsMenu)
     EXPECT_TRUE(WaitViewable(app, true));
 }
 
-// An error shown while the window is in the tray: the caller's answer
-// waits for the box, and the program goes on after the box is closed (it
-// ends only when its window closes).
+// An error shown while the window is in the tray: the caller has its error
+// reply at once, the box opens afterwards, and the program goes on after the
+// box is closed (it ends only when its window closes).
 TEST_F(RemoteTrayE2eTest, ErrorBoxWhileInTheTrayLeavesTheProgramRunning)
 {
     const TInstance app = Launch();
@@ -505,16 +505,12 @@ TEST_F(RemoteTrayE2eTest, ErrorBoxWhileInTheTrayLeavesTheProgramRunning)
                   QStringLiteral("--dest=") + app.BusName, ObjectPath,
                   QStringLiteral("com.mirrowen.VaziVazor.Command"), U32(7), U32(0)});
     ASSERT_TRUE(caller.waitForStarted());
+    ASSERT_TRUE(caller.waitForFinished(10000)) << "the caller waited for the box";
+    EXPECT_NE(caller.exitCode(), 0) << "the refusal is an error reply";
     const quint32 box = app.App->WaitForWindowTitled(QStringLiteral("^Mirrowen VaziVazor$"));
     ASSERT_NE(box, 0u) << "no error box";
-    EXPECT_EQ(caller.state(), QProcess::Running) << "answered before the box was closed";
     EXPECT_EQ(Query(app, 1), Idle) << "queries are answered while the box is open";
-
     ASSERT_TRUE(app.App->SendKeys(box, {QStringLiteral("Return")}));
-    ASSERT_TRUE(caller.waitForFinished(10000));
-    EXPECT_EQ(caller.exitCode(), 0);
-    EXPECT_TRUE(
-        QString::fromUtf8(caller.readAllStandardOutput()).contains(U32(0).replace(':', ' ')));
 
     EXPECT_TRUE(app.App->IsRunning());
     EXPECT_EQ(Query(app, 1), Idle);
@@ -543,12 +539,10 @@ TEST_F(RemoteE2eTest, BadInputOnTheBusIsAnsweredAndTheProgramCarriesOn)
     EXPECT_EQ(Query(app, 1), Idle);
     EXPECT_EQ(Query(app, 3), 1u);
 
-    // The largest start value counts down from where it was put.
+    // A start value past the longest duration is refused and starts nothing.
     EXPECT_TRUE(Command(app, 8, 2));
-    EXPECT_TRUE(Command(app, 7, 0xFFFFFFFFu));
-    const quint32 left = Query(app, 2);
-    EXPECT_TRUE(left == 0xFFFFFFFFu || left == 0xFFFFFFFEu) << left;
-    EXPECT_TRUE(Command(app, 4));
+    EXPECT_FALSE(Command(app, 7, 0xFFFFFFFFu));
+    EXPECT_EQ(Query(app, 1), Idle);
     EXPECT_TRUE(Command(app, 8, 1)); // count up again: a start asks for nothing
 
     // Wrong argument types or counts: a D-Bus error, nothing run.

@@ -47,7 +47,8 @@ def walk(node):
 
 def describe(node):
     entry = {"role": node.getRoleName(), "name": node.name or "",
-             "description": node.description or ""}
+             "description": node.description or "",
+             "showing": node.getState().contains(pyatspi.STATE_SHOWING)}
     try:
         text = node.queryText()
         entry["text"] = text.getText(0, -1)

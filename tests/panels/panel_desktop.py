@@ -58,8 +58,12 @@ class PrivateDesktop:
         runtime = os.path.join(self.root, "run")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
+        # Nothing of the desktop the tests run in: an accessibility bus
+        # launched with its DISPLAY would announce itself on that X server's
+        # root window and outlive this desktop there.
         self.env = {key: value for key, value in os.environ.items()
-                    if not key.startswith(("DBUS_", "XDG_", "WAYLAND_", "GNOME_", "AT_SPI"))}
+                    if not key.startswith(("DBUS_", "XDG_", "WAYLAND_", "GNOME_", "AT_SPI"))
+                    and key not in ("DISPLAY", "XAUTHORITY")}
         self.env.update({
             "HOME": home,
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
