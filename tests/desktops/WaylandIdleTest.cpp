@@ -302,7 +302,17 @@ TEST_P(VanishingIdleSourceTest, CountingGoesOnAndTheLogSaysWhy)
             << FProgram->Log().toStdString();
     }
     const quint32 value = FProgram->Query(2);
-    EXPECT_TRUE(WaitUntil([&] { return FProgram->Query(2) >= value + 2; }, 15000))
+    // Where the X server's idle counter takes over, it has seen no input on
+    // the test's display for a while and may suspend the count: a key press
+    // there brings it back, as it would for a user.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            if (row.Then && FProgram->Query(1) == TDesktopProgram::Suspended)
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"),
+                                                              QStringLiteral("shift")});
+            return FProgram->Query(2) >= value + 2;
+        },
+        20000))
         << "the count stopped";
     EXPECT_EQ(FProgram->Query(1), TDesktopProgram::Running);
 }

@@ -53,6 +53,11 @@ class PrivateDesktop:
 
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="vv-panels-")
+        # The accessibility bus started here announces itself on the root
+        # window of the X display the tests run in; what was there before is
+        # put back at the end, so no later client looks for a bus that is gone.
+        self.outer_display = os.environ.get("DISPLAY")
+        self.outer_a11y_bus = self._root_property("AT_SPI_BUS")
         self.processes = []
         home = os.path.join(self.root, "home")
         runtime = os.path.join(self.root, "run")
@@ -133,7 +138,27 @@ class PrivateDesktop:
                 except (ProcessLookupError, PermissionError):
                     process.kill()
                 process.wait()
+        self._restore_outer_a11y_bus()
         shutil.rmtree(self.root, ignore_errors=True)
+
+    def _xprop(self, arguments):
+        return subprocess.run(["xprop", "-root", *arguments], capture_output=True, text=True,
+                              env={**os.environ, "DISPLAY": self.outer_display})
+
+    def _root_property(self, name):
+        if not self.outer_display:
+            return None
+        result = self._xprop([name])
+        match = re.search(r'=\s*"(.*)"', result.stdout)
+        return match.group(1) if result.returncode == 0 and match else None
+
+    def _restore_outer_a11y_bus(self):
+        if not self.outer_display:
+            return
+        if self.outer_a11y_bus is None:
+            self._xprop(["-remove", "AT_SPI_BUS"])
+        else:
+            self._xprop(["-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", self.outer_a11y_bus])
 
     def gdbus(self, arguments, timeout=30):
         result = subprocess.run(["gdbus", *arguments], env=self.env, capture_output=True,
