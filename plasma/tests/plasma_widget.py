@@ -16,25 +16,8 @@ def install_widget(desktop, package_dir):
     shutil.copytree(package_dir, target)
 
 
-def start_x_server(desktop):
-    # The server picks a free display itself and writes its number to a
-    # pipe: tests that run side by side never race for the same one.
-    read_end, write_end = os.pipe()
-    process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-                                "-nolisten", "tcp"], env=desktop.env, pass_fds=(write_end,),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
-    desktop.processes.append(process)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        display = numbers.readline().strip()
-    if not display:
-        raise Failure("Xvfb did not start")
-    desktop.env["DISPLAY"] = f":{display}"
-
-
 def start_widget(desktop, timeout=120):
-    start_x_server(desktop)
+    # On the desktop's own X server (PrivateDesktop.start_buses).
     window = desktop.start(["plasmawindowed", PLUGIN_ID],
                            env={"QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1", "KDE_DEBUG": "1",
                                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},

@@ -53,11 +53,6 @@ class PrivateDesktop:
 
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="vv-panels-")
-        # The accessibility bus started here announces itself on the root
-        # window of the X display the tests run in; what was there before is
-        # put back at the end, so no later client looks for a bus that is gone.
-        self.outer_display = os.environ.get("DISPLAY")
-        self.outer_a11y_bus = self._root_property("AT_SPI_BUS")
         self.processes = []
         home = os.path.join(self.root, "home")
         runtime = os.path.join(self.root, "run")
@@ -88,7 +83,26 @@ class PrivateDesktop:
     def path(self, *parts):
         return os.path.join(self.env["HOME"], *parts)
 
+    def start_x_server(self):
+        # An X server of this desktop's own, picked free by the server itself:
+        # nothing here (the accessibility bus announces itself on the root
+        # window) touches the display the other tests run on.
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                    "1280x800x24", "-nolisten", "tcp"], env=self.env,
+                                   pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(process)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            raise Failure("Xvfb did not start")
+        self.env["DISPLAY"] = f":{display}"
+        self.env.pop("XAUTHORITY", None)
+
     def start_buses(self):
+        self.start_x_server()
         system_config = os.path.join(self.root, "system-bus.conf")
         with open(system_config, "w") as config:
             config.write(SYSTEM_BUS_CONFIG.format(socket=os.path.join(self.root, "system_bus_socket")))
@@ -138,27 +152,7 @@ class PrivateDesktop:
                 except (ProcessLookupError, PermissionError):
                     process.kill()
                 process.wait()
-        self._restore_outer_a11y_bus()
         shutil.rmtree(self.root, ignore_errors=True)
-
-    def _xprop(self, arguments):
-        return subprocess.run(["xprop", "-root", *arguments], capture_output=True, text=True,
-                              env={**os.environ, "DISPLAY": self.outer_display})
-
-    def _root_property(self, name):
-        if not self.outer_display:
-            return None
-        result = self._xprop([name])
-        match = re.search(r'=\s*"(.*)"', result.stdout)
-        return match.group(1) if result.returncode == 0 and match else None
-
-    def _restore_outer_a11y_bus(self):
-        if not self.outer_display:
-            return
-        if self.outer_a11y_bus is None:
-            self._xprop(["-remove", "AT_SPI_BUS"])
-        else:
-            self._xprop(["-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", self.outer_a11y_bus])
 
     def gdbus(self, arguments, timeout=30):
         result = subprocess.run(["gdbus", *arguments], env=self.env, capture_output=True,
