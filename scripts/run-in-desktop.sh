@@ -32,4 +32,19 @@ if command -v trayer >/dev/null 2>&1; then
   trap 'kill "$tray_pid" 2>/dev/null || true' EXIT
   sleep 0.3
 fi
+# The session's accessibility bus, its socket in a folder of its own: a
+# launcher that a test's private bus starts on this display would otherwise
+# use the same path (~/.cache/at-spi/bus_<display>) and remove it when it ends.
+if [[ -x /usr/libexec/at-spi-bus-launcher ]]; then
+  a11y_runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR="$a11y_runtime" /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  a11y_pid=$!
+  trap 'kill ${tray_pid:-} "$a11y_pid" 2>/dev/null || true; rm -rf "$a11y_runtime"' EXIT
+  # Asking the bus itself, so that the wait activates no second launcher.
+  for _ in $(seq 100); do
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+      --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true && break
+    sleep 0.1
+  done
+fi
 "$@"

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """What a panel client costs the program: the program's context switches
-(all its threads) while it counts, with no client, with the GNOME Shell
+(all its threads; voluntary ones, when a thread waits and is woken, apart
+from the involuntary ones, when the scheduler puts a running thread off the
+CPU for another process) while it counts, with no client, with the GNOME Shell
 indicator and with the Plasma widget attached, one phase after another in
 one run on the same private buses. Also counts how often each client
 changed its shown text. Run on demand; see bench/README.md.
@@ -21,22 +23,25 @@ from panel_desktop import PrivateDesktop, Timer, wait_for  # noqa: E402
 
 
 def switches(pid):
-    total = 0
+    """(voluntary, involuntary) context switches of all the program's threads."""
+    voluntary = involuntary = 0
     for status in glob.glob(f"/proc/{pid}/task/*/status"):
         try:
             with open(status) as lines:
                 for line in lines:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        total += int(line.split()[1])
+                    if line.startswith("voluntary_ctxt_switches"):
+                        voluntary += int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches"):
+                        involuntary += int(line.split()[1])
         except OSError:
             pass
-    return total
+    return voluntary, involuntary
 
 
 def measure(timer, seconds, reader=None):
     """Context switches of the program over the window, and how many times
     the reader's text changed in it (polled every 50 ms)."""
-    before = switches(timer.process.pid)
+    voluntary, involuntary = switches(timer.process.pid)
     changes, last = 0, reader() if reader else None
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -45,7 +50,8 @@ def measure(timer, seconds, reader=None):
             text = reader()
             if text != last:
                 changes, last = changes + 1, text
-    return switches(timer.process.pid) - before, changes
+    voluntary_after, involuntary_after = switches(timer.process.pid)
+    return voluntary_after - voluntary, involuntary_after - involuntary, changes
 
 
 def main():
@@ -84,11 +90,13 @@ def main():
             timer, seconds, lambda: atspi_reader.fresh_name(indicator))))
     finally:
         desktop.close()
-    print(f"| client | program's context switches in {seconds:.0f} s | vs no client | shown text changes |")
-    print("|---|---|---|---|")
-    for name, count, changes in rows:
-        ratio = count / rows[0][1] if rows[0][1] else float("nan")
-        print(f"| {name} | {count} | {ratio:.2f} | {changes if name != 'no client' else '–'} |")
+    print(f"| client | voluntary switches in {seconds:.0f} s | vs no client "
+          "| involuntary switches | shown text changes |")
+    print("|---|---|---|---|---|")
+    for name, voluntary, involuntary, changes in rows:
+        ratio = voluntary / rows[0][1] if rows[0][1] else float("nan")
+        shown = changes if name != "no client" else "–"
+        print(f"| {name} | {voluntary} | {ratio:.2f} | {involuntary} | {shown} |")
     print(f"load average: {os.getloadavg()}")
 
 

@@ -91,7 +91,7 @@ bool TJournalDatabase::PrepareFile(const QString &fileName, QString &error)
     return true;
 }
 
-TJournalOpenResult TJournalDatabase::Open(const QString &fileName, TMode mode)
+TJournalOpenResult TJournalDatabase::Open(const QString &fileName, TMode mode, TCheck check)
 {
     Close();
     FFileName = fileName;
@@ -132,14 +132,16 @@ TJournalOpenResult TJournalDatabase::Open(const QString &fileName, TMode mode)
             JournalExec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
             JournalExec(query, QStringLiteral("PRAGMA synchronous = NORMAL"));
         }
-        JournalExec(query, QStringLiteral("PRAGMA quick_check"));
-        if (!query.next())
-            return Fail(TJournalOpenResult::Damaged,
-                        QStringLiteral("quick_check answered nothing"));
-        const QString verdict = query.value(0).toString();
-        if (verdict != QLatin1String("ok"))
-            return Fail(TJournalOpenResult::Damaged, verdict);
-        query.finish();
+        if (check == QuickCheck) {
+            JournalExec(query, QStringLiteral("PRAGMA quick_check"));
+            if (!query.next())
+                return Fail(TJournalOpenResult::Damaged,
+                            QStringLiteral("quick_check answered nothing"));
+            const QString verdict = query.value(0).toString();
+            if (verdict != QLatin1String("ok"))
+                return Fail(TJournalOpenResult::Damaged, verdict);
+            query.finish();
+        }
 
         const int version = TJournalSchema::Version(FDb);
         if (version > TJournalSchema::CurrentVersion)

@@ -30,6 +30,12 @@ public:
         ReadWrite, // creates the file and folder when missing, migrates
         ReadOnly,  // never creates or changes anything; an older schema is Damaged
     };
+    enum TCheck
+    {
+        QuickCheck, // PRAGMA quick_check over the whole file (a third of a second
+                    // on 100,000 counts) before the schema check
+        SchemaOnly, // the schema check only: a damaged page shows as a failed query
+    };
 
     // connectionName must be unique in the process.
     explicit TJournalDatabase(QString connectionName);
@@ -37,7 +43,8 @@ public:
     TJournalDatabase(const TJournalDatabase &) = delete;
     TJournalDatabase &operator=(const TJournalDatabase &) = delete;
 
-    TJournalOpenResult Open(const QString &fileName, TMode mode = ReadWrite);
+    TJournalOpenResult Open(const QString &fileName, TMode mode = ReadWrite,
+                            TCheck check = QuickCheck);
     void Close();
 
     bool IsOpen() const { return FOpen; }

@@ -94,15 +94,21 @@ QString GroupKey(TJournalGrouping grouping)
 
 TJournalReader::TJournalReader(QSqlDatabase database) : FDatabase(std::move(database)) {}
 
-QList<TJournalEntry> TJournalReader::Entries(const TJournalFilter &filter) const
+QList<TJournalEntry> TJournalReader::Entries(const TJournalFilter &filter, qsizetype limit,
+                                             qsizetype offset) const
 {
     QSqlQuery query(FDatabase);
     query.setForwardOnly(true);
-    JournalQuery::Prepare(query, QLatin1String("SELECT ") + QLatin1String(EntryColumns) +
-                                     QLatin1String(DerivedColumns) +
-                                     QLatin1String(" FROM entry e") + WhereClause(filter) +
-                                     QLatin1String(" ORDER BY e.started_at DESC, e.id DESC"));
+    JournalQuery::Prepare(
+        query, QLatin1String("SELECT ") + QLatin1String(EntryColumns) +
+                   QLatin1String(DerivedColumns) + QLatin1String(" FROM entry e") +
+                   WhereClause(filter) + QLatin1String(" ORDER BY e.started_at DESC, e.id DESC") +
+                   (limit > 0 ? QLatin1String(" LIMIT :limit OFFSET :offset") : QLatin1String()));
     BindFilter(query, filter);
+    if (limit > 0) {
+        query.bindValue(QStringLiteral(":limit"), qint64(limit));
+        query.bindValue(QStringLiteral(":offset"), qint64(offset));
+    }
     JournalQuery::Execute(query);
     QList<TJournalEntry> entries;
     while (query.next())
@@ -206,8 +212,8 @@ QList<TJournalEntryDetail> TJournalReader::Details(const TJournalFilter &filter)
     return details;
 }
 
-QList<TJournalTotal> TJournalReader::Totals(const TJournalFilter &filter,
-                                            TJournalGrouping grouping) const
+QList<TJournalTotal> TJournalReader::Totals(const TJournalFilter &filter, TJournalGrouping grouping,
+                                            TTotalParts parts) const
 {
     // Two passes, each a plain scan: the entries' counted seconds, then the
     // paused and away seconds of their intervals (far cheaper than summing
@@ -229,25 +235,28 @@ QList<TJournalTotal> TJournalReader::Totals(const TJournalFilter &filter,
     }
     query.finish();
 
-    QString where = WhereClause(filter);
-    where = (where.isEmpty() ? QStringLiteral(" WHERE ") : where + QLatin1String(" AND ")) +
-            QLatin1String("i.kind <> 'counted' AND i.to_at IS NOT NULL");
-    JournalQuery::Prepare(
-        query, QStringLiteral("SELECT %1,"
-                              " SUM(CASE WHEN i.kind = 'paused' THEN (i.to_at - i.from_at) / 1000"
-                              " ELSE 0 END),"
-                              " SUM(CASE WHEN i.kind <> 'paused' AND i.choice = 'left-out'"
-                              " THEN (i.to_at - i.from_at) / 1000 ELSE 0 END)"
-                              " FROM interval i JOIN entry e ON e.id = i.entry_id%2 GROUP BY 1")
-                   .arg(key, where));
-    BindFilter(query, filter);
-    JournalQuery::Execute(query);
-    while (query.next()) {
-        const auto found = indexOf.constFind(query.value(0).toString());
-        if (found == indexOf.cend())
-            continue;
-        totals[*found].Paused = query.value(1).toLongLong();
-        totals[*found].Away = query.value(2).toLongLong();
+    if (parts == tpAll) {
+        QString where = WhereClause(filter);
+        where = (where.isEmpty() ? QStringLiteral(" WHERE ") : where + QLatin1String(" AND ")) +
+                QLatin1String("i.kind <> 'counted' AND i.to_at IS NOT NULL");
+        JournalQuery::Prepare(
+            query,
+            QStringLiteral("SELECT %1,"
+                           " SUM(CASE WHEN i.kind = 'paused' THEN (i.to_at - i.from_at) / 1000"
+                           " ELSE 0 END),"
+                           " SUM(CASE WHEN i.kind <> 'paused' AND i.choice = 'left-out'"
+                           " THEN (i.to_at - i.from_at) / 1000 ELSE 0 END)"
+                           " FROM interval i JOIN entry e ON e.id = i.entry_id%2 GROUP BY 1")
+                .arg(key, where));
+        BindFilter(query, filter);
+        JournalQuery::Execute(query);
+        while (query.next()) {
+            const auto found = indexOf.constFind(query.value(0).toString());
+            if (found == indexOf.cend())
+                continue;
+            totals[*found].Paused = query.value(1).toLongLong();
+            totals[*found].Away = query.value(2).toLongLong();
+        }
     }
     if (grouping == TJournalGrouping::ByName)
         std::stable_sort(

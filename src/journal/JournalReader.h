@@ -14,15 +14,24 @@ class TJournalReader
 public:
     explicit TJournalReader(QSqlDatabase database);
 
-    // Newest first.
-    QList<TJournalEntry> Entries(const TJournalFilter &filter) const;
+    // Newest first; with a limit, at most that many after the first offset.
+    QList<TJournalEntry> Entries(const TJournalFilter &filter, qsizetype limit = 0,
+                                 qsizetype offset = 0) const;
     std::optional<TJournalEntry> Entry(qint64 id) const;
     QList<TJournalInterval> Intervals(qint64 entryId) const;
     QList<TJournalLap> Laps(qint64 entryId) const;
     // The entries with their intervals and laps, newest first.
     QList<TJournalEntryDetail> Details(const TJournalFilter &filter) const;
     // Names: largest sum first; days, weeks, months: in order of time.
-    QList<TJournalTotal> Totals(const TJournalFilter &filter, TJournalGrouping grouping) const;
+    // Without the paused and away seconds (left at 0) it takes one scan of
+    // the entries instead of two, the second over their intervals.
+    enum TTotalParts
+    {
+        tpAll,
+        tpCountedOnly,
+    };
+    QList<TJournalTotal> Totals(const TJournalFilter &filter, TJournalGrouping grouping,
+                                TTotalParts parts = tpAll) const;
 
 private:
     QSqlDatabase FDatabase;

@@ -67,10 +67,14 @@ THistoryWindow::THistoryWindow(const QString &journalFile, TNow now, QWidget *pa
     setWindowTitle(tr("History"));
     BuildLayout();
     BuildActions();
+    // Opened without the check over the whole file that the program makes
+    // when it opens the journal to write to it: here a damaged page shows as
+    // a failed query.
     if (FJournalFile.isEmpty()) {
         SetStatus(tr("No journal is kept: the program writes no files (-nwc or read-only "
                      "media)."));
-    } else if (FJournal->Open(FJournalFile) != TJournalOpenResult::Opened) {
+    } else if (FJournal->Open(FJournalFile, TJournalDatabase::ReadWrite,
+                              TJournalDatabase::SchemaOnly) != TJournalOpenResult::Opened) {
         SetStatus(
             tr("The journal \"%1\" cannot be opened: %2").arg(FJournalFile, FJournal->ErrorText()));
     }
@@ -138,7 +142,14 @@ void THistoryWindow::BuildLayout()
                                QAbstractItemView::DoubleClicked);
     tvEntries->verticalHeader()->hide();
     tvEntries->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    tvEntries->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as its texts (measured on the first rows only, so
+    // that a long range costs no more), the name as the user drags it and the
+    // note taking the rest.
+    QHeaderView *columns = tvEntries->horizontalHeader();
+    columns->setResizeContentsPrecision(100);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(TJournalEntryModel::colName, QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
     tvEntries->setColumnWidth(TJournalEntryModel::colName, 160);
 
     twIntervals = new QTreeWidget(this);
@@ -327,16 +338,31 @@ void THistoryWindow::Reload()
     Guarded([this] {
         const TJournalFilter filter = CurrentFilter();
         const TJournalReader reader(FJournal->Database());
-        FModel->SetEntries(reader.Entries(filter));
-
+        // The lists show the time counted only: the sums leave the
+        // intervals alone, and the entries come a page at a time.
+        const QList<TJournalTotal> names =
+            reader.Totals(filter, TJournalGrouping::ByName, TJournalReader::tpCountedOnly);
+        qsizetype count = 0;
         twNames->clear();
-        for (const TJournalTotal &total : reader.Totals(filter, TJournalGrouping::ByName))
+        for (const TJournalTotal &total : names) {
+            count += total.Entries;
             new QTreeWidgetItem(twNames, {total.Key.isEmpty() ? tr("(no name)") : total.Key,
                                           Duration(total.Counted), QString::number(total.Entries)});
+        }
+        FModel->SetSource(
+            [this, filter](qsizetype offset, qsizetype limit) {
+                QList<TJournalEntry> page;
+                Guarded([&] {
+                    page = TJournalReader(FJournal->Database()).Entries(filter, limit, offset);
+                });
+                return page;
+            },
+            count);
         twDays->clear();
         QList<TDayBarChart::TDay> days;
         const QLocale locale;
-        for (const TJournalTotal &total : reader.Totals(filter, TJournalGrouping::ByDay)) {
+        for (const TJournalTotal &total :
+             reader.Totals(filter, TJournalGrouping::ByDay, TJournalReader::tpCountedOnly)) {
             const QDate day = QDate::fromString(total.Key, Qt::ISODate);
             days.append({day, total.Counted});
             new QTreeWidgetItem(twDays, {locale.toString(day, QLocale::ShortFormat),
@@ -350,7 +376,7 @@ void THistoryWindow::Reload()
             last = LocalTime(*filter.To - 1, FNow().offsetFromUtc()).date();
         }
         FChart->SetDays(days, first, last);
-        SetStatus(tr("Entries: %1").arg(FModel->Entries().size()));
+        SetStatus(tr("Entries: %1").arg(FModel->Total()));
         ShowCurrentIntervals();
     });
 }

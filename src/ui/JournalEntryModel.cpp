@@ -22,8 +22,43 @@ TJournalEntryModel::TJournalEntryModel(QObject *parent) : QAbstractTableModel(pa
 void TJournalEntryModel::SetEntries(QList<TJournalEntry> entries)
 {
     beginResetModel();
+    FFetch = {};
     FEntries = std::move(entries);
+    FTotal = FEntries.size();
     endResetModel();
+}
+
+void TJournalEntryModel::SetSource(TFetcher fetch, qsizetype total)
+{
+    beginResetModel();
+    FFetch = std::move(fetch);
+    FTotal = total;
+    FEntries.clear();
+    if (FFetch && FTotal > 0)
+        FEntries = FFetch(0, qMin(PageSize, FTotal));
+    if (FEntries.size() < qMin(PageSize, FTotal))
+        FTotal = FEntries.size(); // the journal had fewer than it said
+    endResetModel();
+}
+
+bool TJournalEntryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && FFetch && FEntries.size() < FTotal;
+}
+
+void TJournalEntryModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const qsizetype wanted = qMin(PageSize, FTotal - FEntries.size());
+    QList<TJournalEntry> page = FFetch(FEntries.size(), wanted);
+    if (page.size() < wanted)
+        FTotal = FEntries.size() + page.size();
+    if (page.isEmpty())
+        return;
+    beginInsertRows({}, int(FEntries.size()), int(FEntries.size() + page.size() - 1));
+    FEntries.append(std::move(page));
+    endInsertRows();
 }
 
 int TJournalEntryModel::rowCount(const QModelIndex &parent) const

@@ -7,13 +7,17 @@
 #include "TestHome.h"
 #include "support/TestDesktop.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <xcb/xcb.h>
 
 using namespace RemoteTools;
 
@@ -47,6 +51,47 @@ QList<QJsonObject> JsonLines(const QString &output)
     return lines;
 }
 
+// The address of the session's accessibility bus, or empty when none answers.
+QString SessionAccessibilityBus()
+{
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+        QDBus::Block, 30000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+               ? reply.arguments().constFirst().toString()
+               : QString();
+}
+
+// Puts the session's accessibility bus back into the display's announcement
+// (the root window's AT_SPI_BUS), which the program and pyatspi read first:
+// a desktop that another test starts with its own bus can announce its own
+// there and take it away again when it ends.
+bool AnnounceOnTheDisplay(const QString &address)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const QByteArray name("AT_SPI_BUS");
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
+        nullptr);
+    const bool ok = atom != nullptr;
+    if (ok) {
+        const QByteArray value = address.toUtf8();
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, screen->root, atom->atom,
+                            XCB_ATOM_STRING, 8, quint32(value.size()), value.constData());
+        xcb_flush(connection);
+        free(atom);
+    }
+    xcb_disconnect(connection);
+    return ok;
+}
+
 class AccessibilityE2eTest : public ::testing::Test
 {
 protected:
@@ -58,6 +103,9 @@ protected:
         // Qt offers its tree only when a screen reader asked for it, or
         // when told to always.
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        const QString bus = SessionAccessibilityBus();
+        ASSERT_FALSE(bus.isEmpty()) << "no accessibility bus on the session bus";
+        ASSERT_TRUE(AnnounceOnTheDisplay(bus));
         FApp = std::make_unique<TRunningApp>(FHome, QStringList{});
         ASSERT_TRUE(FApp->Started());
         ASSERT_NE(FApp->WaitForMainWindow(), 0u) << "the main window did not appear";
@@ -176,8 +224,8 @@ TEST_F(AccessibilityE2eTest, EveryControlHasANameAndTheReadOutsTheirValues)
         const TAccessible &node = tree.at(i);
         if (node.Role == QStringLiteral("label") && node.Showing) {
             EXPECT_FALSE(node.Name.isEmpty() && node.Text.isEmpty())
-                << "an empty, unnamed label after " << tree.value(i - 1).Role.toStdString()
-                << " \"" << tree.value(i - 1).Name.toStdString() << "\"";
+                << "an empty, unnamed label after " << tree.value(i - 1).Role.toStdString() << " \""
+                << tree.value(i - 1).Name.toStdString() << "\"";
         }
     }
 

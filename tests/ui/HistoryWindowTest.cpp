@@ -227,3 +227,51 @@ TEST(HistoryWindowWithoutJournal, SaysWhyAndShowsNothing)
 }
 
 } // namespace
+
+TEST(DayBarChartTest, ScaleIsTheTallestDayInHoursAndMinutesRoundedUp)
+{
+    const struct
+    {
+        qint64 Seconds;
+        const char *Text;
+    } cases[] = {{1, "0:01"},    {59, "0:01"},   {60, "0:01"},          {61, "0:02"},
+                 {3600, "1:00"}, {7500, "2:05"}, {100 * 3600, "100:00"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(TDayBarChart::ScaleText(c.Seconds), QLatin1String(c.Text)) << c.Seconds;
+}
+
+// A long range is read a page at a time as the view scrolls; a journal
+// that shrank in between ends the list where its entries end.
+TEST(JournalEntryModelTest, FetchesPagesUntilTheTotalOrTheJournalsEnd)
+{
+    const auto source = [](qsizetype available) {
+        return [available](qsizetype offset, qsizetype count) {
+            QList<TJournalEntry> page;
+            for (qsizetype n = offset; n < qMin(available, offset + count); ++n) {
+                TJournalEntry entry;
+                entry.Id = n + 1;
+                page.append(entry);
+            }
+            return page;
+        };
+    };
+    const qsizetype pageSize = TJournalEntryModel::PageSize;
+    TJournalEntryModel model;
+    model.SetSource(source(2 * pageSize + 3), 2 * pageSize + 3);
+    EXPECT_EQ(model.rowCount(), pageSize);
+    EXPECT_EQ(model.Total(), 2 * pageSize + 3);
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 2 * pageSize + 3);
+    EXPECT_EQ(model.Entries().constLast().Id, 2 * pageSize + 3);
+
+    model.SetSource(source(pageSize + 10), 3 * pageSize); // 2 * pageSize - 10 deleted meanwhile
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), pageSize + 10);
+    EXPECT_EQ(model.Total(), pageSize + 10);
+
+    model.SetSource(source(0), 5);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.canFetchMore({}));
+}
