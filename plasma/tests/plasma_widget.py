@@ -25,7 +25,8 @@ def start_widget(desktop, timeout=120):
 
     def loaded():
         if window.poll() is not None:
-            raise Failure("plasmawindowed ended early:\n" + widget_log(desktop))
+            raise Failure(f"plasmawindowed ended early (exit status {window.returncode}):\n"
+                          + widget_log(desktop))
         return atspi_reader.find(APP_NAME, lambda node: node.getRoleName() != "application")
 
     wait_for("plasmawindowed to show the widget", loaded, timeout, 0.5)
