@@ -711,13 +711,6 @@ etwa -id:Küche.
 </context>
 <context>
     <name>TTimeAwayController</name>
-    <message numerus="yes">
-        <source>Away for %n minute(s)</source>
-        <translation>
-            <numerusform>%n Minute abwesend</numerusform>
-            <numerusform>%n Minuten abwesend</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The count stood still while you were away. Count the time away, or leave it out?</source>
         <translation>Die Zählung stand still, während Sie abwesend waren. Soll die Zeit mitgezählt oder weggelassen werden?</translation>
@@ -749,6 +742,11 @@ etwa -id:Küche.
     <message>
         <source>Away as Soon as the &amp;Screen Is Locked</source>
         <translation>&amp;Sofort abwesend, wenn der Bildschirm gesperrt ist</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Abwesend: %1</translation>
     </message>
 </context>
 <context>

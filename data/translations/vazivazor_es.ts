@@ -711,13 +711,6 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
 </context>
 <context>
     <name>TTimeAwayController</name>
-    <message numerus="yes">
-        <source>Away for %n minute(s)</source>
-        <translation>
-            <numerusform>Ausente durante %n minuto</numerusform>
-            <numerusform>Ausente durante %n minutos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The count stood still while you were away. Count the time away, or leave it out?</source>
         <translation>La cuenta se detuvo mientras estaba ausente. ¿Contar el tiempo de ausencia o dejarlo fuera?</translation>
@@ -749,6 +742,11 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>Away as Soon as the &amp;Screen Is Locked</source>
         <translation>Ausente en cuanto se &amp;bloquea la pantalla</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Ausente durante %1</translation>
     </message>
 </context>
 <context>

@@ -712,13 +712,6 @@ comme dans -id:Cuisine.
 </context>
 <context>
     <name>TTimeAwayController</name>
-    <message numerus="yes">
-        <source>Away for %n minute(s)</source>
-        <translation>
-            <numerusform>Absent pendant %n minute</numerusform>
-            <numerusform>Absent pendant %n minutes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The count stood still while you were away. Count the time away, or leave it out?</source>
         <translation>Le compte s&apos;est arrêté pendant votre absence. Compter ce temps ou le laisser de côté ?</translation>
@@ -750,6 +743,11 @@ comme dans -id:Cuisine.
     <message>
         <source>Away as Soon as the &amp;Screen Is Locked</source>
         <translation>Absent dès le &amp;verrouillage de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Absent pendant %1</translation>
     </message>
 </context>
 <context>

@@ -708,13 +708,6 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
 </context>
 <context>
     <name>TTimeAwayController</name>
-    <message numerus="yes">
-        <source>Away for %n minute(s)</source>
-        <translation>
-            <numerusform>Ausente por %n minuto</numerusform>
-            <numerusform>Ausente por %n minutos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The count stood still while you were away. Count the time away, or leave it out?</source>
         <translation>A contagem parou enquanto você estava ausente. Contar o tempo ausente ou deixá-lo de fora?</translation>
@@ -746,6 +739,11 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>Away as Soon as the &amp;Screen Is Locked</source>
         <translation>Ausente assim que a tela for &amp;bloqueada</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Ausente por %1</translation>
     </message>
 </context>
 <context>

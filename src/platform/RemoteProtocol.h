@@ -126,12 +126,13 @@ inline constexpr quint32 AnswerNoQuery = 0;
 
 constexpr bool IsKnownCommand(quint32 command)
 {
-    return command >= rcStart && command <= rcLap;
+    return (command >= rcStart && command <= rcLap) ||
+           (command >= rcCountAway && command <= rcLeaveAwayOut);
 }
 
 constexpr bool IsKnownQuery(quint32 query)
 {
-    return query >= rqState && query <= rqAlarm;
+    return query >= rqState && query <= rqAwayChoice;
 }
 
 } // namespace RemoteProtocol
