@@ -710,6 +710,46 @@ etwa -id:Küche.
     </message>
 </context>
 <context>
+    <name>TTimeAwayController</name>
+    <message>
+        <source>The count stood still while you were away. Count the time away, or leave it out?</source>
+        <translation>Die Zählung stand still, während Sie abwesend waren. Soll die Zeit mitgezählt oder weggelassen werden?</translation>
+    </message>
+    <message>
+        <source>Count it</source>
+        <translation>Mitzählen</translation>
+    </message>
+    <message>
+        <source>Leave it out</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>When I &amp;Return</source>
+        <translation>Bei &amp;Rückkehr</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Time Away Out</source>
+        <translation>Abwesenheit &amp;nicht zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Count the Time Away</source>
+        <translation>Abwesenheit &amp;zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Ask</source>
+        <translation>&amp;Fragen</translation>
+    </message>
+    <message>
+        <source>Away as Soon as the &amp;Screen Is Locked</source>
+        <translation>&amp;Sofort abwesend, wenn der Bildschirm gesperrt ist</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Abwesend: %1</translation>
+    </message>
+</context>
+<context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
@@ -1362,6 +1402,28 @@ WANN ist today, yesterday, ein Wochentag (der letzte, heute eingeschlossen),
     <message>
         <source>--since must come before --until</source>
         <translation>--since muss vor --until liegen</translation>
+    </message>
+    <message>
+        <source>
+Time away (while the count stood because you were away):
+  away                print away while it stands so, else present
+  away-seconds        print the seconds of that time away, or of the
+                      count&apos;s last one (0: none)
+  away-choice         print what became of the last one: left-out,
+                      counted, asking or none
+  count-away          count the last time away into the count
+  leave-away-out      leave it out (taking it back if it was counted)
+</source>
+        <translation>
+Abwesenheit (solange die Zählung stand, weil Sie abwesend waren):
+  away                gibt away aus, solange es so ist, sonst present
+  away-seconds        gibt die Sekunden dieser Abwesenheit aus, oder der
+                      letzten der Zählung (0: keine)
+  away-choice         gibt aus, was aus der letzten wurde: left-out,
+                      counted, asking oder none
+  count-away          die letzte Abwesenheit in die Zählung einrechnen
+  leave-away-out      sie weglassen (wieder abziehen, falls eingerechnet)
+</translation>
     </message>
 </context>
 </TS>

@@ -710,6 +710,46 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
 </context>
 <context>
+    <name>TTimeAwayController</name>
+    <message>
+        <source>The count stood still while you were away. Count the time away, or leave it out?</source>
+        <translation>La cuenta se detuvo mientras estaba ausente. ¿Contar el tiempo de ausencia o dejarlo fuera?</translation>
+    </message>
+    <message>
+        <source>Count it</source>
+        <translation>Contarlo</translation>
+    </message>
+    <message>
+        <source>Leave it out</source>
+        <translation>Dejarlo fuera</translation>
+    </message>
+    <message>
+        <source>When I &amp;Return</source>
+        <translation>Al &amp;regresar</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Time Away Out</source>
+        <translation>&amp;No contar el tiempo de ausencia</translation>
+    </message>
+    <message>
+        <source>&amp;Count the Time Away</source>
+        <translation>&amp;Contar el tiempo de ausencia</translation>
+    </message>
+    <message>
+        <source>&amp;Ask</source>
+        <translation>&amp;Preguntar</translation>
+    </message>
+    <message>
+        <source>Away as Soon as the &amp;Screen Is Locked</source>
+        <translation>Ausente en cuanto se &amp;bloquea la pantalla</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Ausente durante %1</translation>
+    </message>
+</context>
+<context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
@@ -1361,6 +1401,28 @@ CUÁNDO es today, yesterday, un día de la semana (el último, hoy incluido),
     <message>
         <source>--since must come before --until</source>
         <translation>--since debe ser anterior a --until</translation>
+    </message>
+    <message>
+        <source>
+Time away (while the count stood because you were away):
+  away                print away while it stands so, else present
+  away-seconds        print the seconds of that time away, or of the
+                      count&apos;s last one (0: none)
+  away-choice         print what became of the last one: left-out,
+                      counted, asking or none
+  count-away          count the last time away into the count
+  leave-away-out      leave it out (taking it back if it was counted)
+</source>
+        <translation>
+Ausencia (mientras la cuenta estuvo detenida porque usted estaba ausente):
+  away                muestra away mientras sea así, si no present
+  away-seconds        muestra los segundos de esa ausencia, o de la
+                      última de la cuenta (0: ninguna)
+  away-choice         muestra qué se hizo con la última: left-out,
+                      counted, asking o none
+  count-away          sumar la última ausencia a la cuenta
+  leave-away-out      dejarla fuera (quitándola si se había sumado)
+</translation>
     </message>
 </context>
 </TS>

@@ -711,6 +711,46 @@ comme dans -id:Cuisine.
     </message>
 </context>
 <context>
+    <name>TTimeAwayController</name>
+    <message>
+        <source>The count stood still while you were away. Count the time away, or leave it out?</source>
+        <translation>Le compte s&apos;est arrêté pendant votre absence. Compter ce temps ou le laisser de côté ?</translation>
+    </message>
+    <message>
+        <source>Count it</source>
+        <translation>Le compter</translation>
+    </message>
+    <message>
+        <source>Leave it out</source>
+        <translation>Le laisser de côté</translation>
+    </message>
+    <message>
+        <source>When I &amp;Return</source>
+        <translation>Quand je re&amp;viens</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Time Away Out</source>
+        <translation>&amp;Ne pas compter le temps d&apos;absence</translation>
+    </message>
+    <message>
+        <source>&amp;Count the Time Away</source>
+        <translation>&amp;Compter le temps d&apos;absence</translation>
+    </message>
+    <message>
+        <source>&amp;Ask</source>
+        <translation>&amp;Demander</translation>
+    </message>
+    <message>
+        <source>Away as Soon as the &amp;Screen Is Locked</source>
+        <translation>Absent dès le &amp;verrouillage de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Absent pendant %1</translation>
+    </message>
+</context>
+<context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
@@ -1365,6 +1405,28 @@ encore été tenu ; 1 : il ne peut pas être lu.
     <message>
         <source>--since must come before --until</source>
         <translation>--since doit précéder --until</translation>
+    </message>
+    <message>
+        <source>
+Time away (while the count stood because you were away):
+  away                print away while it stands so, else present
+  away-seconds        print the seconds of that time away, or of the
+                      count&apos;s last one (0: none)
+  away-choice         print what became of the last one: left-out,
+                      counted, asking or none
+  count-away          count the last time away into the count
+  leave-away-out      leave it out (taking it back if it was counted)
+</source>
+        <translation>
+Absence (tant que le compte est arrêté parce que vous étiez absent) :
+  away                affiche away tant que c&apos;est le cas, sinon present
+  away-seconds        affiche les secondes de cette absence, ou de la
+                      dernière du compte (0 : aucune)
+  away-choice         affiche ce qu&apos;il est advenu de la dernière : left-out,
+                      counted, asking ou none
+  count-away          compter la dernière absence dans le compte
+  leave-away-out      la laisser de côté (la retirer si elle a été comptée)
+</translation>
     </message>
 </context>
 </TS>

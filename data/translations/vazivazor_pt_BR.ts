@@ -707,6 +707,46 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     </message>
 </context>
 <context>
+    <name>TTimeAwayController</name>
+    <message>
+        <source>The count stood still while you were away. Count the time away, or leave it out?</source>
+        <translation>A contagem parou enquanto você estava ausente. Contar o tempo ausente ou deixá-lo de fora?</translation>
+    </message>
+    <message>
+        <source>Count it</source>
+        <translation>Contar</translation>
+    </message>
+    <message>
+        <source>Leave it out</source>
+        <translation>Deixar de fora</translation>
+    </message>
+    <message>
+        <source>When I &amp;Return</source>
+        <translation>Ao v&amp;oltar</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Time Away Out</source>
+        <translation>&amp;Não contar o tempo ausente</translation>
+    </message>
+    <message>
+        <source>&amp;Count the Time Away</source>
+        <translation>&amp;Contar o tempo ausente</translation>
+    </message>
+    <message>
+        <source>&amp;Ask</source>
+        <translation>&amp;Perguntar</translation>
+    </message>
+    <message>
+        <source>Away as Soon as the &amp;Screen Is Locked</source>
+        <translation>Ausente assim que a tela for &amp;bloqueada</translation>
+    </message>
+    <message>
+        <source>Away for %1</source>
+        <extracomment>%1: how long, as m:ss or h:mm:ss (&quot;Away for 12:05&quot;)</extracomment>
+        <translation>Ausente por %1</translation>
+    </message>
+</context>
+<context>
     <name>TTimeValue</name>
     <message>
         <source>Cannot set hours value to %1</source>
@@ -1358,6 +1398,28 @@ QUANDO é today, yesterday, um dia da semana (o último, hoje incluído),
     <message>
         <source>--since must come before --until</source>
         <translation>--since deve ser anterior a --until</translation>
+    </message>
+    <message>
+        <source>
+Time away (while the count stood because you were away):
+  away                print away while it stands so, else present
+  away-seconds        print the seconds of that time away, or of the
+                      count&apos;s last one (0: none)
+  away-choice         print what became of the last one: left-out,
+                      counted, asking or none
+  count-away          count the last time away into the count
+  leave-away-out      leave it out (taking it back if it was counted)
+</source>
+        <translation>
+Ausência (enquanto a contagem ficou parada porque você estava ausente):
+  away                mostra away enquanto for assim, senão present
+  away-seconds        mostra os segundos dessa ausência, ou da
+                      última da contagem (0: nenhuma)
+  away-choice         mostra o que foi feito da última: left-out,
+                      counted, asking ou none
+  count-away          somar a última ausência à contagem
+  leave-away-out      deixá-la de fora (retirando-a se foi somada)
+</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "core/StopWatchSnapshot.h"
 
 #include <QCoreApplication>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,8 @@ void TStopWatch::Start(const TStopWatchSnapshot *snapshot)
                                         "value is zero seconds. (Cannot count down from zero.)")
                 .arg(StopWatchModeToStr(FMode)));
     FLastTick = FClock.TickCount();
+    FAwaySinceTick = FLastTick;
+    FAwayAsleep = false;
     SetState(stateToEnter);
     DoTimeCounterChange();
 }
@@ -112,21 +116,19 @@ void TStopWatch::AdjustBy(qint32 deltaSeconds)
 
 void TStopWatch::TimerEvent()
 {
+    if (HasAwaySignal(asAsleep))
+        return; // counted in one step on waking
     if (FState == wsRunning) {
         CountElapsed();
         quint32 idle = 0;
         if (FState == wsRunning && SuspendsWhenIdle() && GetIdleMilliseconds(idle) &&
-            idle >= SuspendOnIdleTimeoutMs(FSettings)) {
-            if (FSettings.GetSuspendOnIdleAutoResume())
-                Suspend();
-            else
-                Pause();
-        }
+            idle >= SuspendOnIdleTimeoutMs(FSettings))
+            LeaveForAway();
     } else if (FState == wsSuspended) {
         quint32 idle = 0;
         // Without a last-input time idle suspension is inert: a stopwatch
         // that is suspended anyway (started so from a snapshot) goes on.
-        if (!GetIdleMilliseconds(idle) || idle <= ResumeInputWindow)
+        if (FAwaySignals == 0 && (!GetIdleMilliseconds(idle) || idle <= ResumeInputWindow))
             ResumeFromSuspend();
     }
 }
@@ -169,12 +171,14 @@ void TStopWatch::CountElapsed()
 
     qint32 seconds = elapsed / MillisecondsPerSecond;
     const qint32 maxSkipped = FSettings.GetMaxSkippedTimerEvents();
-    if (maxSkipped > 0 && seconds > maxSkipped) {
+    const bool inFull = std::exchange(FCountSleepInFull, false);
+    if (!inFull && maxSkipped > 0 && seconds > maxSkipped) {
         seconds = 1;
         restartMeasuring = true;
     }
     const quint32 nextLastTick =
         restartMeasuring ? now : FLastTick + static_cast<quint32>(seconds) * 1000u;
+    const quint32 before = FCurValue.GetValueInSeconds();
     try {
         if (FMode == tmCountUp)
             FCurValue.Increment(seconds);
@@ -188,8 +192,59 @@ void TStopWatch::CountElapsed()
     }
     FLastTick = nextLastTick;
     DoTimeCounterChange();
-    if (FMode == tmCountDown && FCurValue.GetValueInSeconds() == 0)
+    if (FMode == tmCountDown && FCurValue.GetValueInSeconds() == 0) {
         StopFor(srReachedZero);
+        // A sleep counted in full may have passed the end long ago: the
+        // count ended when it reached zero, not on waking.
+        const quint32 overshoot = static_cast<quint32>(seconds) - qMin(before, quint32(seconds));
+        if (inFull && overshoot > 0)
+            FStopTime -= overshoot / 86400.0;
+    }
+}
+
+void TStopWatch::SetAwaySignal(TAwaySignal signal, bool on)
+{
+    const auto raised = static_cast<quint8>(on ? FAwaySignals | signal : FAwaySignals & ~signal);
+    if (raised == FAwaySignals)
+        return;
+    const bool wasAway = FAwaySignals != 0;
+    FAwaySignals = raised;
+    const bool sleep = signal == asAsleep;
+    std::exception_ptr error;
+    if (sleep && FState == wsRunning) {
+        // Going to sleep: the count up to this moment. Waking: the whole
+        // sleep at once, for a count that goes on while the user is away.
+        FCountSleepInFull = !on;
+        try {
+            CountElapsed();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        FCountSleepInFull = false;
+    }
+    if (on && sleep && FState == wsSuspended)
+        FAwayAsleep = true;
+    if (on && !wasAway && FState == wsRunning && SuspendsWhenIdle()) {
+        LeaveForAway();
+        FAwayAsleep = sleep;
+    }
+    if (FAwaySignals == 0 && FState == wsSuspended)
+        ResumeFromSuspend();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+quint32 TStopWatch::CurrentAwayMs() const
+{
+    return FState == wsSuspended ? FClock.TickCount() - FAwaySinceTick : 0;
+}
+
+void TStopWatch::LeaveForAway()
+{
+    if (FSettings.GetSuspendOnIdleAutoResume())
+        Suspend();
+    else
+        Pause();
 }
 
 bool TStopWatch::GetIdleMilliseconds(quint32 &idle) const
@@ -263,8 +318,11 @@ void TStopWatch::Notify(const TNotifyEvent &event)
 
 void TStopWatch::Suspend()
 {
-    if (CanPause())
-        SetState(wsSuspended);
+    if (!CanPause())
+        return;
+    FAwaySinceTick = FClock.TickCount();
+    FAwayAsleep = false;
+    SetState(wsSuspended);
 }
 
 void TStopWatch::ResumeFromSuspend()
@@ -272,5 +330,8 @@ void TStopWatch::ResumeFromSuspend()
     if (FState != wsSuspended)
         return;
     FLastTick = FClock.TickCount();
+    FLastAwayMs = FLastTick - FAwaySinceTick;
+    FLastAwayAsleep = FAwayAsleep;
     SetState(wsRunning);
+    Notify(FOnCameBack);
 }

@@ -36,6 +36,15 @@ public:
         srReachedZero, // a count-down reached zero by itself
     };
 
+    // What the desktop says of the user beyond the last input: the screen
+    // is locked, or the computer is going to sleep. Either makes the user
+    // away at once, until every one of them has ended.
+    enum TAwaySignal : quint8
+    {
+        asScreenLocked = 1,
+        asAsleep = 2,
+    };
+
     // A callback that receives the stopwatch that fires it. Callbacks run
     // synchronously inside the call that fires them; an empty one is
     // skipped.
@@ -67,6 +76,25 @@ public:
     // zero. A count beyond 24854.23:59:59 is refused with EStopWatchError,
     // the count unchanged. The part of a second measured so far is kept.
     void AdjustBy(qint32 deltaSeconds);
+    // The desktop's news of the user (see TAwaySignal). The first one
+    // suspends a count that is suspended on idle, as the idle time-out
+    // would (or pauses it, without auto-resume); while any is on, input does
+    // not bring the count back; when the last one ends, a suspended count
+    // goes on at once. A count-down that goes on while the user is away
+    // counts a sleep in full on waking (whatever MaxSkippedTimerEvents says)
+    // and, when its end passed during the sleep, stops with the stop time
+    // set to the moment it reached zero. Nothing is counted from going to
+    // sleep until waking: the ticks in between belong to the sleep.
+    void SetAwaySignal(TAwaySignal signal, bool on);
+    bool HasAwaySignal(TAwaySignal signal) const { return (FAwaySignals & signal) != 0; }
+    // Whether the count is suspended because the user is away, and for how
+    // long so far (0 when not).
+    quint32 CurrentAwayMs() const;
+    // The time left out by the last suspension that ended with the user's
+    // return, and whether the computer slept during it.
+    quint32 GetLastAwayMs() const { return FLastAwayMs; }
+    bool GetLastAwayAsleep() const { return FLastAwayAsleep; }
+
     // While running: milliseconds until TimerEvent has a second to count (0
     // when one is due already). Otherwise none, since no time is counted.
     std::optional<quint32> MillisecondsToNextSecond() const;
@@ -124,6 +152,10 @@ public:
     // When a count ends: by Stop, or a count-down reaching zero.
     const TNotifyEvent &GetOnStopped() const { return FOnStopped; }
     void SetOnStopped(TNotifyEvent value) { FOnStopped = std::move(value); }
+    // When a suspended count goes on because the user is back (after the
+    // change of state); GetLastAwayMs tells how long the count stood.
+    const TNotifyEvent &GetOnCameBack() const { return FOnCameBack; }
+    void SetOnCameBack(TNotifyEvent value) { FOnCameBack = std::move(value); }
 
 private:
     void StopFor(TStopReason reason);
@@ -137,6 +169,7 @@ private:
     // Milliseconds since the user's last input; false when unknown.
     bool GetIdleMilliseconds(quint32 &idle) const;
     void CountElapsed();
+    void LeaveForAway();
 
     const IClock &FClock;
     const IStopWatchSettings &FSettings;
@@ -153,4 +186,12 @@ private:
     TNotifyEvent FOnStopped;
     TStopReason FStopReason = srCommand;
     quint32 FStartValue = 0;
+
+    TNotifyEvent FOnCameBack;
+    quint8 FAwaySignals = 0;
+    quint32 FAwaySinceTick = 0; // when the present suspension began
+    bool FAwayAsleep = false;   // the computer slept during it
+    bool FCountSleepInFull = false;
+    quint32 FLastAwayMs = 0;
+    bool FLastAwayAsleep = false;
 };

@@ -31,10 +31,15 @@ constexpr std::array Verbs{
     TVerb{"sub", TCtlAction::Command, rcAdjust},
     TVerb{"lap", TCtlAction::Command, rcLap},
     TVerb{"dismiss", TCtlAction::Command, rcDismissAlarm},
+    TVerb{"count-away", TCtlAction::Command, rcCountAway},
+    TVerb{"leave-away-out", TCtlAction::Command, rcLeaveAwayOut},
     TVerb{"direction", TCtlAction::Query, rqDirection}, // with an argument: a command
     TVerb{"state", TCtlAction::Query, rqState},
     TVerb{"value", TCtlAction::Query, rqValue},
     TVerb{"alarm", TCtlAction::Query, rqAlarm},
+    TVerb{"away", TCtlAction::Query, rqAway},
+    TVerb{"away-seconds", TCtlAction::Query, rqAwaySeconds},
+    TVerb{"away-choice", TCtlAction::Query, rqAwayChoice},
     TVerb{"list", TCtlAction::List, 0},
     TVerb{"watch", TCtlAction::Watch, 0},
 };
@@ -285,7 +290,19 @@ QString CtlUsage()
                "WHEN is today, yesterday, a weekday (the last one, today included), 7d\n"
                "(seven days before now) or a date such as 2026-12-01; a day given to\n"
                "--until is included. Exit status 5: no journal has been kept yet;\n"
-               "1: it cannot be read.\n");
+               "1: it cannot be read.\n") +
+           //: The command words and the answers printed stay as they are: scripts use them.
+           QCoreApplication::translate(
+               "vazivazorctl",
+               "\n"
+               "Time away (while the count stood because you were away):\n"
+               "  away                print away while it stands so, else present\n"
+               "  away-seconds        print the seconds of that time away, or of the\n"
+               "                      count's last one (0: none)\n"
+               "  away-choice         print what became of the last one: left-out,\n"
+               "                      counted, asking or none\n"
+               "  count-away          count the last time away into the count\n"
+               "  leave-away-out      leave it out (taking it back if it was counted)\n");
     // clang-format on
 }
 

@@ -58,6 +58,11 @@ QString QueryAnswerText(quint32 query, quint32 answer)
         return QLatin1String(RemoteDirectionName(answer));
     case rqAlarm:
         return answer != 0 ? QStringLiteral("ringing") : QStringLiteral("silent");
+    case rqAway:
+        return answer != 0 ? QStringLiteral("away") : QStringLiteral("present");
+    case rqAwayChoice:
+        return answer == raNone ? QStringLiteral("none")
+                                : QLatin1String(RemoteAwayChoiceName(answer));
     default:
         return QString::number(answer);
     }

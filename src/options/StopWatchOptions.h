@@ -4,6 +4,7 @@
 #include "core/StopWatchSettings.h"
 #include "core/StopWatchTypes.h"
 #include "options/AlarmOptions.h"
+#include "options/AwayOptions.h"
 #include "options/Color.h"
 #include "options/Font.h"
 #include "options/ModifierKeys.h"
@@ -127,6 +128,9 @@ public:
     TAlarmOptions &Alarm() { return FAlarm; }
     const TAlarmOptions &Alarm() const { return FAlarm; }
     bool GetSuspendCountDownOnIdle() const override { return !FAlarm.GetCountDownWhileAway(); }
+    // The time away (stored apart too, see TAwayOptions).
+    TAwayOptions &Away() { return FAway; }
+    const TAwayOptions &Away() const { return FAway; }
 
 private:
     bool FAlwaysOnTop;
@@ -160,4 +164,5 @@ private:
     qint32 FMaxSkippedTimerEvents;
     bool FUseHotkeys;
     TAlarmOptions FAlarm;
+    TAwayOptions FAway;
 };

@@ -170,6 +170,21 @@ qlonglong DBusRemoteControl::EntryId() const
     return FTarget.EntryId();
 }
 
+bool DBusRemoteControl::Away() const
+{
+    return SafeQuery(rqAway) == 1;
+}
+
+uint DBusRemoteControl::AwaySeconds() const
+{
+    return SafeQuery(rqAwaySeconds);
+}
+
+QString DBusRemoteControl::AwayChoice() const
+{
+    return QLatin1String(RemoteAwayChoiceName(SafeQuery(rqAwayChoice)));
+}
+
 void DBusRemoteControl::TargetChanged()
 {
     if (!FActive)
@@ -185,6 +200,14 @@ void DBusRemoteControl::TargetChanged()
     note("Direction", FToldDirection, DirectionName());
     note("Alarm", FToldAlarm, Alarm());
     note("EntryId", FToldEntryId, EntryId());
+    // The time away goes out as it begins and ends and when it is decided,
+    // not with each of its seconds.
+    const bool away = Away();
+    if (away != FToldAway || !away) {
+        note("Away", FToldAway, away);
+        note("AwaySeconds", FToldAwaySeconds, AwaySeconds());
+    }
+    note("AwayChoice", FToldAwayChoice, AwayChoice());
     NoteCount(changed);
     QStringList invalidated;
     NoteLaps(invalidated);

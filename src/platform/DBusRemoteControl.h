@@ -39,6 +39,9 @@ class DBusRemoteControl final : public QObject, public IRemoteControl, protected
     Q_PROPERTY(qlonglong ValueTime READ ValueTime)
     Q_PROPERTY(int Rate READ Rate)
     Q_PROPERTY(qlonglong EntryId READ EntryId)
+    Q_PROPERTY(bool Away READ Away)
+    Q_PROPERTY(uint AwaySeconds READ AwaySeconds)
+    Q_PROPERTY(QString AwayChoice READ AwayChoice)
 
 public:
     // instanceSuffix: the part after com.mirrowen.VaziVazor. of the
@@ -70,6 +73,9 @@ public:
     qlonglong ValueTime() const;
     int Rate() const;
     qlonglong EntryId() const;
+    bool Away() const;
+    uint AwaySeconds() const;
+    QString AwayChoice() const;
 
     void TargetChanged() override;
 
@@ -120,4 +126,7 @@ private:
     qsizetype FToldLapCount = 0;
     TRemoteCountLine FToldCount;
     qlonglong FToldEntryId = 0;
+    bool FToldAway = false;
+    uint FToldAwaySeconds = 0;
+    QString FToldAwayChoice;
 };

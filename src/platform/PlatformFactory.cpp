@@ -7,12 +7,15 @@
 #include "platform/ExtIdleNotifyLastInputSource.h"
 #include "platform/KGlobalAccelHotkeys.h"
 #include "platform/KdeIdleLastInputSource.h"
+#include "platform/LogindSleepSource.h"
 #include "platform/MutterIdleLastInputSource.h"
+#include "platform/NullAwaySignalSource.h"
 #include "platform/NullGlobalHotkeys.h"
 #include "platform/NullLastInputSource.h"
 #include "platform/NullNotifier.h"
 #include "platform/NullRemoteControl.h"
 #include "platform/PortalGlobalHotkeys.h"
+#include "platform/ScreenSaverLockSource.h"
 #include "platform/X11GlobalHotkeys.h"
 #include "platform/X11LastInputSource.h"
 #include "platform/X11SyncLastInputSource.h"
@@ -277,4 +280,42 @@ std::unique_ptr<INotifier> CreateNotifier()
                     QStringLiteral("no session bus"));
     choice.Choose(QStringLiteral("tray balloons"));
     return std::make_unique<NullNotifier>();
+}
+
+std::unique_ptr<IAwaySignalSource> CreateScreenLockSource()
+{
+    const TBackendChoice choice(QStringLiteral("screen lock"));
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    for (const TScreenSaverLockSource::TService &service :
+         {TScreenSaverLockSource::Gnome, TScreenSaverLockSource::Freedesktop}) {
+        const QString name = QString::fromLatin1(service.Name);
+        if (choice.Skipped(name))
+            continue;
+        QString reason;
+        if (auto source = TScreenSaverLockSource::Create(bus, service, reason)) {
+            choice.Choose(name, QStringLiteral("ActiveChanged"));
+            return source;
+        }
+        choice.PassOver(name, reason);
+    }
+    choice.Choose(QStringLiteral("none"),
+                  QStringLiteral("a locked screen is away once the idle time-out passes"));
+    return std::make_unique<NullAwaySignalSource>();
+}
+
+std::unique_ptr<IAwaySignalSource> CreateSleepSource()
+{
+    const TBackendChoice choice(QStringLiteral("sleep"));
+    const QString logind = QStringLiteral("systemd-logind");
+    if (!choice.Skipped(logind)) {
+        QString reason;
+        if (auto source = TLogindSleepSource::Create(QDBusConnection::systemBus(), reason)) {
+            choice.Choose(logind, QStringLiteral("PrepareForSleep"));
+            return source;
+        }
+        choice.PassOver(logind, reason);
+    }
+    choice.Choose(QStringLiteral("none"),
+                  QStringLiteral("the skipped-tick limit applies to a long gap between ticks"));
+    return std::make_unique<NullAwaySignalSource>();
 }

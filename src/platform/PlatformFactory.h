@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IAlertSound.h"
+#include "platform/IAwaySignalSource.h"
 #include "platform/IGlobalHotkeys.h"
 #include "platform/ILastInputSource.h"
 #include "platform/INotifier.h"
@@ -47,3 +48,12 @@ std::unique_ptr<IAlertSound> CreateAlertSound();
 // Desktop notifications on the session bus; without a bus, a notifier that
 // reports every notice unavailable.
 std::unique_ptr<INotifier> CreateNotifier();
+
+// The screen lock, from the first screen-saver service on the session bus:
+// GNOME's, then the freedesktop one (KDE Plasma, Xfce, ...); none elsewhere.
+std::unique_ptr<IAwaySignalSource> CreateScreenLockSource();
+
+// The computer's sleep, from systemd-logind on the system bus; none
+// elsewhere (then a long gap between two ticks counts as the engine's
+// MaxSkippedTimerEvents rule says).
+std::unique_ptr<IAwaySignalSource> CreateSleepSource();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/StopWatchTypes.h"
+#include "core/TimeAwayKeeper.h"
 #include "platform/RemoteProtocol.h"
 
 // The remote protocol's numbers for the timer's own states and directions.
@@ -42,4 +43,21 @@ constexpr bool RemoteDirectionToMode(quint32 argument, TStopWatchMode &mode)
     else
         return false;
     return true;
+}
+
+// What became of the last time away of a count: none while one is under
+// way or the count has had none.
+inline quint32 RemoteAwayChoiceAnswer(const TTimeAwayKeeper *keeper, bool away)
+{
+    if (away || !keeper || !keeper->LastAway())
+        return RemoteProtocol::raNone;
+    switch (keeper->LastAway()->Outcome) {
+    case TTimeAwayKeeper::aoLeftOut:
+        return RemoteProtocol::raLeftOut;
+    case TTimeAwayKeeper::aoCounted:
+        return RemoteProtocol::raCounted;
+    case TTimeAwayKeeper::aoAsking:
+        return RemoteProtocol::raAsking;
+    }
+    return RemoteProtocol::raNone;
 }

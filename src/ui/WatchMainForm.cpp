@@ -20,6 +20,7 @@
 #include "ui/ThinProgressBar.h"
 #include "ui/TickErrorReport.h"
 #include "ui/TickScheduler.h"
+#include "ui/TimeAwayController.h"
 #include "ui/TrayIconController.h"
 #include "ui/TrayImages.h"
 
@@ -44,11 +45,13 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
 {
     setWindowIcon(ApplicationIcon());
     FAlert = new TAlertController(FOptions.Alarm(), FClock, this);
+    FTimeAway = new TTimeAwayController(FOptions.Away(), FClock, this);
     CreateControls();
     CreateActions();
     CreateMenus();
     WireAlert();
     WireJournal();
+    WireTimeAway();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
     FTickErrors = new TTickErrorReport(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -103,6 +106,17 @@ void TWatchMainForm::WireJournal()
     connect(FJournal, &TJournalRecorder::EntryIdChanged, this, &TWatchMainForm::NotifyRemote);
 }
 
+// The time away hears the engine's state and returns; other programs hear
+// of its changes.
+void TWatchMainForm::WireTimeAway()
+{
+    connect(FTimeAway, &TTimeAwayController::AwayBegan, this, &TWatchMainForm::NotifyRemote);
+    connect(FTimeAway, &TTimeAwayController::CameBackAfter, this, &TWatchMainForm::NotifyRemote);
+    connect(FTimeAway, &TTimeAwayController::AwayDecided, this, &TWatchMainForm::NotifyRemote);
+    connect(FTimeAway, &TTimeAwayController::Problem, this, &TWatchMainForm::ShowError,
+            Qt::QueuedConnection);
+}
+
 void TWatchMainForm::OpenJournal()
 {
     FJournal->Open();
@@ -129,6 +143,8 @@ void TWatchMainForm::FormCreate()
         [this](TStopWatch &sender) { StopWatchCounterChanged(sender); });
     FStopWatch->SetOnStateChange([this](TStopWatch &sender) { StopWatchStateChanged(sender); });
     FStopWatch->SetOnStopped([this](TStopWatch &sender) { StopWatchStopped(sender); });
+    FStopWatch->SetOnCameBack([this](TStopWatch &) { FTimeAway->CameBack(); });
+    FTimeAway->Attach(*FStopWatch);
 
     MainTimer = new TTickScheduler(
         FClock, [this] { MainTimerTick(); },
@@ -230,6 +246,7 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
         MainTimer->Reschedule();
     FAlert->StateChanged(sender);
     FJournal->StateChanged(sender);
+    FTimeAway->StateChanged(sender);
     NotifyRemote();
 }
 

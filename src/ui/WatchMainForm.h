@@ -14,6 +14,7 @@
 class IClock;
 class TActionButton;
 class TAlertController;
+class TTimeAwayController;
 class TGatheredErrors;
 class TJournalRecorder;
 class THistoryLauncher;
@@ -200,6 +201,7 @@ public:
     quint32 BalloonShowTime() const { return FBalloonShowTime; }
     TTrayIconController &TrayIcon() const { return *FTrayIcon; }
     TAlertController &Alert() const { return *FAlert; }
+    TTimeAwayController &TimeAway() const { return *FTimeAway; }
     // Runs the enabling rules of the actions now.
     void UpdateActions();
 
@@ -233,6 +235,7 @@ private:
     void CreateMenus();
     void WireAlert();
     void WireJournal();
+    void WireTimeAway();
     void FormCreate();
     void FormDestroy();
 
@@ -368,8 +371,9 @@ private:
     THistoryLauncher *FHistory = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
     TTickErrorReport *FTickErrors = nullptr;
-    TAlertController *FAlert = nullptr;   // the alarm of an ended count-down
-    TJournalRecorder *FJournal = nullptr; // every count as an entry of the journal
+    TAlertController *FAlert = nullptr;       // the alarm of an ended count-down
+    TTimeAwayController *FTimeAway = nullptr; // what the time away counts
+    TJournalRecorder *FJournal = nullptr;     // every count as an entry of the journal
 
     // Actions
     QAction *aStart = nullptr;

@@ -1,3 +1,4 @@
+#include "config/StopWatchConfig.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
 #include "journal/JournalRecorder.h"
@@ -7,7 +8,6 @@
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
 #include "ui/AlertController.h"
-#include "config/StopWatchConfig.h"
 #include "ui/HistoryLauncher.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
@@ -15,6 +15,7 @@
 #include "ui/TaskDialog.h"
 #include "ui/ThinProgressBar.h"
 #include "ui/TickErrorReport.h"
+#include "ui/TimeAwayController.h"
 #include "ui/TrayIconController.h"
 #include "ui/TrayImages.h"
 #include "ui/WatchMainForm.h"
@@ -201,7 +202,9 @@ void TWatchMainForm::CreateMenus()
     pausedMenu->setObjectName(QStringLiteral("menuDisplayWhenPaused"));
     pausedMenu->addActions({aOptBlinkWhenPaused, aOptDimWhenPaused});
     menuOptions->addSeparator();
-    menuOptions->addActions({aOptSuspendOnIdle, aOptMinimizeOnStart, aOptOnStartupResumeLast});
+    menuOptions->addAction(aOptSuspendOnIdle);
+    menuOptions->addMenu(FTimeAway->CreateOptionsMenu(this));
+    menuOptions->addActions({aOptMinimizeOnStart, aOptOnStartupResumeLast});
     menuOptions->addMenu(FAlert->CreateOptionsMenu(this));
     menuOptions->addSeparator();
     QMenu *fontsMenu = menuOptions->addMenu(tr("&Fonts and Colors"));

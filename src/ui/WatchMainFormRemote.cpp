@@ -12,6 +12,7 @@
 #include "ui/AlertController.h"
 #include "ui/LapPanel.h"
 #include "ui/ThinProgressBar.h"
+#include "ui/TimeAwayController.h"
 #include "ui/TrayIconController.h"
 #include "ui/WatchMainForm.h"
 
@@ -40,6 +41,7 @@ void TWatchMainForm::ConnectDesktop()
 {
     UseGlobalHotkeys(CreateGlobalHotkeys());
     FAlert->UseDesktop(CreateAlertSound(), CreateNotifier());
+    FTimeAway->UseDesktop(CreateNotifier(), CreateScreenLockSource(), CreateSleepSource());
     FRemote = CreateRemoteControl(*this);
 }
 
@@ -129,6 +131,12 @@ void TWatchMainForm::RunRemoteCommand(quint32 command, quint32 argument)
     case rcShowWindow:
         RestoreApplication();
         break;
+    case rcCountAway:
+        FTimeAway->CountLast();
+        break;
+    case rcLeaveAwayOut:
+        FTimeAway->LeaveOutLast();
+        break;
     case rcSetDirection: {
         TStopWatchMode mode = tmCountUp;
         if (RemoteDirectionToMode(argument, mode))
@@ -162,6 +170,12 @@ quint32 TWatchMainForm::Query(quint32 query)
         return RemoteDirectionAnswer(watch.GetState() != wsIdle ? watch.GetMode() : GetTimerMode());
     case rqAlarm:
         return FAlert->Ringing() ? 1 : 0;
+    case rqAway:
+        return FTimeAway->Away() ? 1 : 0;
+    case rqAwaySeconds:
+        return FTimeAway->AwayMs() / 1000u;
+    case rqAwayChoice:
+        return RemoteAwayChoiceAnswer(FTimeAway->Keeper(), FTimeAway->Away());
     default:
         return AnswerNoQuery;
     }

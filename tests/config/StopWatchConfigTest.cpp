@@ -412,7 +412,7 @@ TEST_F(StopWatchConfigTest, AResumeFileThatCannotBeWrittenRaises)
 
 } // namespace
 
-TEST_F(StopWatchConfigTest, AlarmSectionFollowsTheOptionsSectionsAndReadsBack)
+TEST_F(StopWatchConfigTest, AlarmAndAwaySectionsFollowTheOptionsSectionsAndReadBack)
 {
     const auto config = Make();
     config->SaveConfig();
@@ -429,8 +429,13 @@ TEST_F(StopWatchConfigTest, AlarmSectionFollowsTheOptionsSectionsAndReadsBack)
                                              "CountDownWhileAway=False\r\nPlaySound=True\r\n"
                                              "RepeatSound=False\r\nSoundFile=\r\n"
                                              "WarnBeforeEnd=False\r\nWarningSeconds=60\r\n"
-                                             "WarningSound=False\r\n");
+                                             "WarningSound=False\r\n"
+                                             "\r\n[Away]\r\nAwayWhenLocked=True\r\n"
+                                             "QuestionSeconds=600\r\nReturnChoice=acLeaveOut\r\n"
+                                             "ShortAbsenceSeconds=60\r\n");
 
+    options.Away().SetReturnChoice(acAsk);
+    options.Away().SetAwayWhenLocked(false);
     options.Alarm().SetSoundFile(QStringLiteral("/home/me/bell.ogg"));
     options.Alarm().SetWarningSeconds(90);
     options.Alarm().SetCountDownWhileAway(true);
@@ -440,6 +445,23 @@ TEST_F(StopWatchConfigTest, AlarmSectionFollowsTheOptionsSectionsAndReadsBack)
     EXPECT_EQ(options.Alarm().GetSoundFile(), QStringLiteral("/home/me/bell.ogg"));
     EXPECT_EQ(options.Alarm().GetWarningSeconds(), 90u);
     EXPECT_FALSE(options.GetSuspendCountDownOnIdle());
+    EXPECT_EQ(options.Away().GetReturnChoice(), acAsk);
+    EXPECT_FALSE(options.Away().GetAwayWhenLocked());
+}
+
+TEST_F(StopWatchConfigTest, AnUnknownAwayChoiceResetsTheOptionsAndSaysWhy)
+{
+    TTestHome::WriteFile(
+        ConfigDir() + QStringLiteral("vazivazor-config.ini"),
+        "[VaziVazor]\r\nAlwaysOnTop=True\r\n\r\n[Away]\r\nReturnChoice=acMaybe\r\n");
+    try {
+        Make()->LoadConfig();
+        FAIL() << "loaded";
+    } catch (const Exception &error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("acMaybe"))) << error.Message().toStdString();
+    }
+    EXPECT_FALSE(options.GetAlwaysOnTop());
+    EXPECT_EQ(options.Away().GetReturnChoice(), acLeaveOut);
 }
 
 TEST_F(StopWatchConfigTest, MissingAlarmKeysKeepTheirDefaults)

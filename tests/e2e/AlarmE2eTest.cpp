@@ -3,6 +3,7 @@
 // which the test starts on the private session bus and drives as a user
 // would: its context menu (a script in dmenu's place) and dunstctl.
 
+#include "Dunst.h"
 #include "RemoteTools.h"
 #include "RunningApp.h"
 #include "TestHome.h"
@@ -25,29 +26,6 @@
 using namespace RemoteTools;
 
 namespace {
-
-const QString NotificationService = QStringLiteral("org.freedesktop.Notifications");
-
-bool WriteText(const QString &path, const QByteArray &text, bool executable = false)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        return false;
-    if (executable)
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return true;
-}
-
-QString ReadText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-bool ServiceOwned()
-{
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(NotificationService);
-}
 
 // sox's statistics of a sound file: its length in seconds and its RMS
 // amplitude; -1 when it cannot be read.
@@ -75,85 +53,6 @@ TSoundStats SoundStats(const QString &path)
     return stats;
 }
 
-// The real dunst on the test's display and bus, with a configuration of
-// the test's: its context menu picks the entry named in a file, and every
-// notification it shows is logged with its urgency.
-class TDunst
-{
-public:
-    explicit TDunst(const QString &folder)
-        : FChoiceFile(folder + QStringLiteral("/choice")),
-          FLogFile(folder + QStringLiteral("/shown.log"))
-    {
-        const QString picker = folder + QStringLiteral("/pick.sh");
-        const QString logger = folder + QStringLiteral("/log.sh");
-        const QString config = folder + QStringLiteral("/dunstrc");
-        FReady =
-            WriteText(picker,
-                      "#!/bin/sh\ngrep -i -m1 -- \"$(cat '" + FChoiceFile.toUtf8() + "')\"\n",
-                      true) &&
-            WriteText(logger, "#!/bin/sh\necho \"$5 $2\" >> '" + FLogFile.toUtf8() + "'\n", true) &&
-            WriteText(config,
-                      "[global]\n    dmenu = " + picker.toUtf8() +
-                          "\n\n[log]\n    summary = \"*\"\n    script = " + logger.toUtf8() + "\n");
-        if (!FReady)
-            return;
-        EndLeftover();
-        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(QStringLiteral("dunst"), {QStringLiteral("-conf"), config});
-        FReady = FProcess.waitForStarted(10000) && WaitFor([] { return ServiceOwned(); });
-    }
-    ~TDunst() { EndProcess(FProcess, 10000); }
-
-    bool Ready() const { return FReady; }
-
-    static int Displayed()
-    {
-        const TToolRun run = RunTool(QStringLiteral("dunstctl"),
-                                     {QStringLiteral("count"), QStringLiteral("displayed")});
-        bool ok = false;
-        const int count = run.Output.toInt(&ok);
-        return run.ExitCode == 0 && ok ? count : -1;
-    }
-    static QString History()
-    {
-        return RunTool(QStringLiteral("dunstctl"), {QStringLiteral("history")}).Output;
-    }
-    // Opens the context menu, whose script picks the entry with that text.
-    bool Choose(const QString &entry)
-    {
-        return WriteText(FChoiceFile, entry.toUtf8()) &&
-               RunTool(QStringLiteral("dunstctl"), {QStringLiteral("context")}).ExitCode == 0;
-    }
-    // "URGENCY summary" of every notification shown so far.
-    QStringList Shown() const { return ReadText(FLogFile).split(u'\n', Qt::SkipEmptyParts); }
-
-    template <typename Check> static bool WaitFor(Check check, int timeoutMs = 20000)
-    {
-        return WaitUntil(check, timeoutMs);
-    }
-
-private:
-    // A daemon that an earlier test's notification started on this private
-    // bus (dunst is bus-activated) holds the name: it goes first.
-    static void EndLeftover()
-    {
-        if (!ServiceOwned())
-            return;
-        const uint pid =
-            QDBusConnection::sessionBus().interface()->servicePid(NotificationService).value();
-        if (pid != 0 &&
-            ReadText(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() == QLatin1String("dunst"))
-            ::kill(static_cast<pid_t>(pid), SIGTERM);
-        WaitFor([] { return !ServiceOwned(); });
-    }
-
-    QString FChoiceFile;
-    QString FLogFile;
-    QProcess FProcess;
-    bool FReady = false;
-};
-
 class AlarmE2eTest : public ::testing::Test
 {
 protected:
@@ -168,7 +67,7 @@ protected:
                                   SoundFile().toUtf8() + "\"\n  format \"wav\"\n}\n"));
         qputenv("CANBERRA_DRIVER", "alsa");
         FDunst = std::make_unique<TDunst>(FHome.Path() + QStringLiteral("/.."));
-        ASSERT_TRUE(FDunst->Ready()) << "dunst did not take " << NotificationService.toStdString();
+        ASSERT_TRUE(FDunst->Ready()) << "dunst did not take " << TDunst::Service.toStdString();
     }
 
     // The options file the program will read.
