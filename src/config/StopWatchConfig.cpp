@@ -100,6 +100,8 @@ void TStopWatchConfig::LoadSettings()
         FOptions.LoadFromFile(EffectiveConfigFilename());
         TRTTIIniLoadEngine().IniLoad(&FOptions.Alarm(), EffectiveConfigFilename(),
                                      TAlarmOptions::SectionName());
+        TRTTIIniLoadEngine().IniLoad(&FOptions.EventCommands(), EffectiveConfigFilename(),
+                                     TEventCommandOptions::SectionName());
     } catch (const Exception &error) {
         FOptions.Initialize();
         const QString message =
@@ -142,13 +144,15 @@ void TStopWatchConfig::SaveSettings()
 {
     if (!CanWriteConfig() || FKeepSettingsFile)
         return;
-    // One replacement of the file: the options' sections, then the alarm's.
+    // One replacement of the file: the options' sections, then the alarm's,
+    // then the event commands'.
     TIniFile iniFile(EffectiveConfigFilename());
     iniFile.BeginUpdate();
     try {
         TRTTIIniStoreEngine engine;
         engine.IniStore(&FOptions, &iniFile, TStopWatchOptions::SectionName());
         engine.IniStore(&FOptions.Alarm(), &iniFile, TAlarmOptions::SectionName());
+        engine.IniStore(&FOptions.EventCommands(), &iniFile, TEventCommandOptions::SectionName());
     } catch (...) {
         iniFile.CancelUpdate();
         throw;

@@ -129,6 +129,7 @@ void TStopWatchOptions::Initialize()
     FTimerMode = tmCountUp;
     FUseHotkeys = true;
     FAlarm.Initialize();
+    FEventCommands.Initialize();
     InitializeFontAndColor();
 }
 

@@ -5,6 +5,7 @@
 #include "core/StopWatchTypes.h"
 #include "options/AlarmOptions.h"
 #include "options/Color.h"
+#include "options/EventCommandOptions.h"
 #include "options/Font.h"
 #include "options/ModifierKeys.h"
 
@@ -16,7 +17,8 @@
 // its effect. All options are persistent properties, stored in the options
 // file by the property INI engine (section "VaziVazor", the two fonts in
 // sections of their own). The alarm's options are held here too but
-// stored apart, in a section of their own (see TAlarmOptions).
+// stored apart, in a section of their own (see TAlarmOptions), and so are
+// the commands run at timer events (TEventCommandOptions).
 class TStopWatchOptions : public TPersistent, public IStopWatchSettings
 {
 public:
@@ -27,7 +29,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TStopWatchOptions"); }
     const TPropertyTable *PropertyTable() const override;
 
-    // Every option (the alarm's too) to its default, then
+    // Every option (the alarm's and the event commands' too) to its default, then
     // InitializeFontAndColor.
     void Initialize();
 
@@ -126,6 +128,8 @@ public:
 
     TAlarmOptions &Alarm() { return FAlarm; }
     const TAlarmOptions &Alarm() const { return FAlarm; }
+    TEventCommandOptions &EventCommands() { return FEventCommands; }
+    const TEventCommandOptions &EventCommands() const { return FEventCommands; }
     bool GetSuspendCountDownOnIdle() const override { return !FAlarm.GetCountDownWhileAway(); }
 
 private:
@@ -160,4 +164,5 @@ private:
     qint32 FMaxSkippedTimerEvents;
     bool FUseHotkeys;
     TAlarmOptions FAlarm;
+    TEventCommandOptions FEventCommands;
 };

@@ -13,6 +13,7 @@
 #include "ui/AlertController.h"
 #include "ui/ClockTimeFormat.h"
 #include "ui/ErrorBox.h"
+#include "ui/EventCommands.h"
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
@@ -44,11 +45,14 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
 {
     setWindowIcon(ApplicationIcon());
     FAlert = new TAlertController(FOptions.Alarm(), FClock, this);
+    FEventCommands = new TEventCommands(
+        FOptions.EventCommands(), [this] { return FStopWatch.get(); }, this);
     CreateControls();
     CreateActions();
     CreateMenus();
     WireAlert();
     WireJournal();
+    WireEventCommands();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
     FTickErrors = new TTickErrorReport(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -101,6 +105,19 @@ void TWatchMainForm::WireJournal()
     connect(FJournal, &TJournalRecorder::Problem, this, &TWatchMainForm::ShowError,
             Qt::QueuedConnection);
     connect(FJournal, &TJournalRecorder::EntryIdChanged, this, &TWatchMainForm::NotifyRemote);
+}
+
+// The event commands hear the engine's events after the journal (whose
+// entry they name), and the alarm's warning.
+void TWatchMainForm::WireEventCommands()
+{
+    FEventCommands->SetInstanceName(FConfig.ForceInstanceID());
+    connect(FJournal, &TJournalRecorder::EntryIdChanged, FEventCommands,
+            &TEventCommands::SetEntryId);
+    connect(FAlert, &TAlertController::WarningGiven, FEventCommands, [this] {
+        if (FStopWatch)
+            FEventCommands->WarningGiven(*FStopWatch);
+    });
 }
 
 void TWatchMainForm::OpenJournal()
@@ -230,6 +247,7 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
         MainTimer->Reschedule();
     FAlert->StateChanged(sender);
     FJournal->StateChanged(sender);
+    FEventCommands->StateChanged(sender);
     NotifyRemote();
 }
 
@@ -240,6 +258,7 @@ void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
     UpdateTimeDisplay(GetCurStopWatch());
     EraseResumeFile();
     FJournal->Stopped(sender);
+    FEventCommands->CountStopped(sender);
     if (!FAlert->CountStopped(sender))
         ShowStoppedBalloon(sender);
 }

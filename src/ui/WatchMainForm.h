@@ -14,6 +14,7 @@
 class IClock;
 class TActionButton;
 class TAlertController;
+class TEventCommands;
 class TGatheredErrors;
 class TJournalRecorder;
 class THistoryLauncher;
@@ -208,6 +209,9 @@ public:
     // tests) the events wait in memory.
     void OpenJournal();
     TJournalRecorder &Journal() const { return *FJournal; }
+    // The user's commands at the events of a count (and of a routine's
+    // steps: TEventCommands::RoutineStepStarted).
+    TEventCommands &EventCommands() const { return *FEventCommands; }
 
     // The application as a whole gained (true) or lost the focus.
     void ApplicationActivationChanged(bool active);
@@ -233,6 +237,7 @@ private:
     void CreateMenus();
     void WireAlert();
     void WireJournal();
+    void WireEventCommands();
     void FormCreate();
     void FormDestroy();
 
@@ -368,8 +373,9 @@ private:
     THistoryLauncher *FHistory = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
     TTickErrorReport *FTickErrors = nullptr;
-    TAlertController *FAlert = nullptr;   // the alarm of an ended count-down
-    TJournalRecorder *FJournal = nullptr; // every count as an entry of the journal
+    TAlertController *FAlert = nullptr;       // the alarm of an ended count-down
+    TJournalRecorder *FJournal = nullptr;     // every count as an entry of the journal
+    TEventCommands *FEventCommands = nullptr; // the user's commands at timer events
 
     // Actions
     QAction *aStart = nullptr;

@@ -1,3 +1,4 @@
+#include "config/StopWatchConfig.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
 #include "journal/JournalRecorder.h"
@@ -7,7 +8,7 @@
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
 #include "ui/AlertController.h"
-#include "config/StopWatchConfig.h"
+#include "ui/EventCommandsDialog.h"
 #include "ui/HistoryLauncher.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
@@ -203,6 +204,8 @@ void TWatchMainForm::CreateMenus()
     menuOptions->addSeparator();
     menuOptions->addActions({aOptSuspendOnIdle, aOptMinimizeOnStart, aOptOnStartupResumeLast});
     menuOptions->addMenu(FAlert->CreateOptionsMenu(this));
+    menuOptions->addAction(
+        TEventCommandsDialog::CreateOptionsAction(FOptions.EventCommands(), *FEventCommands, this));
     menuOptions->addSeparator();
     QMenu *fontsMenu = menuOptions->addMenu(tr("&Fonts and Colors"));
     fontsMenu->setObjectName(QStringLiteral("menuFontsAndColors"));
