@@ -16,6 +16,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace ProgramFiles;
 using namespace RemoteTools;
@@ -107,7 +108,9 @@ protected:
     // the program's own (the lock file, sockets, the journal, pipes).
     void ExpectOnlyStandardDescriptors(const QString &listing)
     {
-        const QString testOutput = QFileInfo(QStringLiteral("/proc/self/fd/1")).symLinkTarget();
+        char target[4096];
+        const ssize_t length = ::readlink("/proc/self/fd/1", target, sizeof target);
+        const QString testOutput = QString::fromLocal8Bit(target, std::max<ssize_t>(length, 0));
         const QStringList allowed{QStringLiteral("/dev/null"),
                                   QFileInfo(listing).canonicalFilePath(),
                                   QFileInfo(ErrorFile()).canonicalFilePath(), testOutput};
