@@ -412,7 +412,7 @@ TEST_F(StopWatchConfigTest, AResumeFileThatCannotBeWrittenRaises)
 
 } // namespace
 
-TEST_F(StopWatchConfigTest, AlarmSectionFollowsTheOptionsSectionsAndReadsBack)
+TEST_F(StopWatchConfigTest, AlarmAndEventCommandSectionsFollowTheOptionsSectionsAndReadBack)
 {
     const auto config = Make();
     config->SaveConfig();
@@ -429,17 +429,31 @@ TEST_F(StopWatchConfigTest, AlarmSectionFollowsTheOptionsSectionsAndReadsBack)
                                              "CountDownWhileAway=False\r\nPlaySound=True\r\n"
                                              "RepeatSound=False\r\nSoundFile=\r\n"
                                              "WarnBeforeEnd=False\r\nWarningSeconds=60\r\n"
-                                             "WarningSound=False\r\n");
+                                             "WarningSound=False\r\n"
+                                             "\r\n[EventCommands]\r\nAway=\r\nBack=\r\n"
+                                             "Pause=\r\nReachedZero=\r\nResume=\r\n"
+                                             "RoutineStep=\r\nStart=\r\nStop=\r\n"
+                                             "TimeoutSeconds=30\r\nWarning=\r\n");
 
     options.Alarm().SetSoundFile(QStringLiteral("/home/me/bell.ogg"));
     options.Alarm().SetWarningSeconds(90);
     options.Alarm().SetCountDownWhileAway(true);
+    // Quotes, semicolons and = are kept as they are; a line break cannot be.
+    const QString command =
+        QStringLiteral("notify-send \"$VAZIVAZOR_NAME\" 'a=b'; playerctl pause");
+    options.EventCommands().SetCommand(teStop, command);
+    options.EventCommands().SetCommand(teStart, QStringLiteral(" echo a\nTimeoutSeconds=1 "));
+    options.EventCommands().SetTimeoutSeconds(5);
     config->SaveConfig();
     options.Initialize();
     Make()->LoadConfig();
     EXPECT_EQ(options.Alarm().GetSoundFile(), QStringLiteral("/home/me/bell.ogg"));
     EXPECT_EQ(options.Alarm().GetWarningSeconds(), 90u);
     EXPECT_FALSE(options.GetSuspendCountDownOnIdle());
+    EXPECT_EQ(options.EventCommands().GetCommand(teStop), command);
+    EXPECT_EQ(options.EventCommands().GetCommand(teStart),
+              QStringLiteral("echo a TimeoutSeconds=1"));
+    EXPECT_EQ(options.EventCommands().GetTimeoutSeconds(), 5u);
 }
 
 TEST_F(StopWatchConfigTest, MissingAlarmKeysKeepTheirDefaults)
