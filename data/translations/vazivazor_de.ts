@@ -348,6 +348,114 @@ etwa -id:Küche.
     </message>
 </context>
 <context>
+    <name>TEventCommands</name>
+    <message>
+        <source>Sample timer</source>
+        <extracomment>A timer name that &quot;Try it&quot; gives the command (VAZIVAZOR_NAME).</extracomment>
+        <translation>Beispiel-Timer</translation>
+    </message>
+    <message>
+        <source>Sample routine</source>
+        <extracomment>A routine name that &quot;Try it&quot; gives the command (VAZIVAZOR_ROUTINE).</extracomment>
+        <translation>Beispielroutine</translation>
+    </message>
+    <message>
+        <source>Sample step</source>
+        <extracomment>A routine step name that &quot;Try it&quot; gives the command (VAZIVAZOR_STEP).</extracomment>
+        <translation>Beispielschritt</translation>
+    </message>
+</context>
+<context>
+    <name>TEventCommandsDialog</name>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Start:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause:</source>
+        <translation>&amp;Pause:</translation>
+    </message>
+    <message>
+        <source>&amp;Resume:</source>
+        <translation>&amp;Fortsetzen:</translation>
+    </message>
+    <message>
+        <source>&amp;Away (no input):</source>
+        <extracomment>The count was suspended: nobody used keyboard or mouse for a while.</extracomment>
+        <translation>Abwesen&amp;d (keine Eingabe):</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <extracomment>A suspended count goes on: the user is back at keyboard or mouse.</extracomment>
+        <translation>&amp;Zurück:</translation>
+    </message>
+    <message>
+        <source>S&amp;top:</source>
+        <translation>S&amp;topp:</translation>
+    </message>
+    <message>
+        <source>Reached &amp;zero:</source>
+        <translation>&amp;Null erreicht:</translation>
+    </message>
+    <message>
+        <source>&amp;Warning:</source>
+        <extracomment>The alarm&apos;s warning shortly before a count-down ends.</extracomment>
+        <translation>&amp;Warnung:</translation>
+    </message>
+    <message>
+        <source>Routine st&amp;ep:</source>
+        <translation>&amp;Routinenschritt:</translation>
+    </message>
+    <message>
+        <source>Event Commands</source>
+        <translation>Befehle bei Ereignissen</translation>
+    </message>
+    <message>
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
+        <translation>Jeder Befehl wird mit /bin/sh in Ihrem persönlichen Ordner ausgeführt, wenn sein Ereignis eintritt. Die Variablen VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (Sekunden), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION und weitere teilen ihm mit, was geschehen ist. Ein Befehl, der nach %1 s noch läuft, wird beendet.</translation>
+    </message>
+    <message>
+        <source>Command at %1</source>
+        <translation>Befehl bei %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>Try the command at %1</source>
+        <translation>Befehl bei %1 ausprobieren</translation>
+    </message>
+    <message>
+        <source>Output of the command</source>
+        <translation>Ausgabe des Befehls</translation>
+    </message>
+    <message>
+        <source>Running the command at %1...</source>
+        <translation>Der Befehl bei %1 läuft...</translation>
+    </message>
+    <message>
+        <source>the command ended with exit status %1.</source>
+        <translation>der Befehl endete mit dem Rückgabewert %1.</translation>
+    </message>
+    <message>
+        <source>the command was ended by signal %1.</source>
+        <translation>der Befehl wurde durch das Signal %1 beendet.</translation>
+    </message>
+    <message>
+        <source>the command was still running after %1 s and was ended.</source>
+        <translation>der Befehl lief nach %1 s noch und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>the command could not be started (%1).</source>
+        <translation>der Befehl konnte nicht gestartet werden (%1).</translation>
+    </message>
+    <message>
+        <source>Event &amp;Commands...</source>
+        <translation>Befehle bei Ereig&amp;nissen...</translation>
+    </message>
+</context>
+<context>
     <name>THistoryWindow</name>
     <message>
         <source>Counted</source>

@@ -348,6 +348,114 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
 </context>
 <context>
+    <name>TEventCommands</name>
+    <message>
+        <source>Sample timer</source>
+        <extracomment>A timer name that &quot;Try it&quot; gives the command (VAZIVAZOR_NAME).</extracomment>
+        <translation>Temporizador de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample routine</source>
+        <extracomment>A routine name that &quot;Try it&quot; gives the command (VAZIVAZOR_ROUTINE).</extracomment>
+        <translation>Rutina de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample step</source>
+        <extracomment>A routine step name that &quot;Try it&quot; gives the command (VAZIVAZOR_STEP).</extracomment>
+        <translation>Paso de ejemplo</translation>
+    </message>
+</context>
+<context>
+    <name>TEventCommandsDialog</name>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Inicio:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause:</source>
+        <translation>&amp;Pausa:</translation>
+    </message>
+    <message>
+        <source>&amp;Resume:</source>
+        <translation>&amp;Reanudación:</translation>
+    </message>
+    <message>
+        <source>&amp;Away (no input):</source>
+        <extracomment>The count was suspended: nobody used keyboard or mouse for a while.</extracomment>
+        <translation>A&amp;usente (sin actividad):</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <extracomment>A suspended count goes on: the user is back at keyboard or mouse.</extracomment>
+        <translation>&amp;De vuelta:</translation>
+    </message>
+    <message>
+        <source>S&amp;top:</source>
+        <translation>De&amp;tención:</translation>
+    </message>
+    <message>
+        <source>Reached &amp;zero:</source>
+        <translation>Cero alcan&amp;zado:</translation>
+    </message>
+    <message>
+        <source>&amp;Warning:</source>
+        <extracomment>The alarm&apos;s warning shortly before a count-down ends.</extracomment>
+        <translation>A&amp;viso:</translation>
+    </message>
+    <message>
+        <source>Routine st&amp;ep:</source>
+        <translation>Pa&amp;so de rutina:</translation>
+    </message>
+    <message>
+        <source>Event Commands</source>
+        <translation>Comandos de eventos</translation>
+    </message>
+    <message>
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
+        <translation>Cada comando se ejecuta con /bin/sh en su carpeta personal cuando ocurre su evento. Las variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION y otras le indican qué ha ocurrido. Un comando que siga en ejecución después de %1 s se termina.</translation>
+    </message>
+    <message>
+        <source>Command at %1</source>
+        <translation>Comando para %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Try the command at %1</source>
+        <translation>Probar el comando para %1</translation>
+    </message>
+    <message>
+        <source>Output of the command</source>
+        <translation>Salida del comando</translation>
+    </message>
+    <message>
+        <source>Running the command at %1...</source>
+        <translation>Ejecutando el comando para %1...</translation>
+    </message>
+    <message>
+        <source>the command ended with exit status %1.</source>
+        <translation>el comando terminó con el código de salida %1.</translation>
+    </message>
+    <message>
+        <source>the command was ended by signal %1.</source>
+        <translation>el comando fue terminado por la señal %1.</translation>
+    </message>
+    <message>
+        <source>the command was still running after %1 s and was ended.</source>
+        <translation>el comando seguía en ejecución tras %1 s y se terminó.</translation>
+    </message>
+    <message>
+        <source>the command could not be started (%1).</source>
+        <translation>no se pudo iniciar el comando (%1).</translation>
+    </message>
+    <message>
+        <source>Event &amp;Commands...</source>
+        <translation>Co&amp;mandos de eventos...</translation>
+    </message>
+</context>
+<context>
     <name>THistoryWindow</name>
     <message>
         <source>Counted</source>

@@ -349,6 +349,114 @@ comme dans -id:Cuisine.
     </message>
 </context>
 <context>
+    <name>TEventCommands</name>
+    <message>
+        <source>Sample timer</source>
+        <extracomment>A timer name that &quot;Try it&quot; gives the command (VAZIVAZOR_NAME).</extracomment>
+        <translation>Minuteur d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Sample routine</source>
+        <extracomment>A routine name that &quot;Try it&quot; gives the command (VAZIVAZOR_ROUTINE).</extracomment>
+        <translation>Routine d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Sample step</source>
+        <extracomment>A routine step name that &quot;Try it&quot; gives the command (VAZIVAZOR_STEP).</extracomment>
+        <translation>Étape d&apos;exemple</translation>
+    </message>
+</context>
+<context>
+    <name>TEventCommandsDialog</name>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause:</source>
+        <translation>&amp;Pause&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Resume:</source>
+        <translation>Rep&amp;rise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Away (no input):</source>
+        <extracomment>The count was suspended: nobody used keyboard or mouse for a while.</extracomment>
+        <translation>Abs&amp;ence (aucune activité)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <extracomment>A suspended count goes on: the user is back at keyboard or mouse.</extracomment>
+        <translation>Reto&amp;ur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;top:</source>
+        <translation>Arrê&amp;t&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reached &amp;zero:</source>
+        <translation>&amp;Zéro atteint&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Warning:</source>
+        <extracomment>The alarm&apos;s warning shortly before a count-down ends.</extracomment>
+        <translation>A&amp;vertissement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Routine st&amp;ep:</source>
+        <translation>Étape de routi&amp;ne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Event Commands</source>
+        <translation>Commandes aux événements</translation>
+    </message>
+    <message>
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
+        <translation>Chaque commande est exécutée avec /bin/sh dans votre dossier personnel lorsque son événement se produit. Les variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (secondes), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION et d&apos;autres lui indiquent ce qui s&apos;est passé. Une commande encore en cours après %1&#xa0;s est arrêtée.</translation>
+    </message>
+    <message>
+        <source>Command at %1</source>
+        <translation>Commande pour %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>Try the command at %1</source>
+        <translation>Essayer la commande pour %1</translation>
+    </message>
+    <message>
+        <source>Output of the command</source>
+        <translation>Sortie de la commande</translation>
+    </message>
+    <message>
+        <source>Running the command at %1...</source>
+        <translation>Exécution de la commande pour %1...</translation>
+    </message>
+    <message>
+        <source>the command ended with exit status %1.</source>
+        <translation>la commande s&apos;est terminée avec le code de sortie %1.</translation>
+    </message>
+    <message>
+        <source>the command was ended by signal %1.</source>
+        <translation>la commande a été arrêtée par le signal %1.</translation>
+    </message>
+    <message>
+        <source>the command was still running after %1 s and was ended.</source>
+        <translation>la commande s&apos;exécutait encore après %1&#xa0;s et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>the command could not be started (%1).</source>
+        <translation>la commande n&apos;a pas pu être lancée (%1).</translation>
+    </message>
+    <message>
+        <source>Event &amp;Commands...</source>
+        <translation>Co&amp;mmandes aux événements...</translation>
+    </message>
+</context>
+<context>
     <name>THistoryWindow</name>
     <message>
         <source>Counted</source>

@@ -345,6 +345,114 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     </message>
 </context>
 <context>
+    <name>TEventCommands</name>
+    <message>
+        <source>Sample timer</source>
+        <extracomment>A timer name that &quot;Try it&quot; gives the command (VAZIVAZOR_NAME).</extracomment>
+        <translation>Timer de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample routine</source>
+        <extracomment>A routine name that &quot;Try it&quot; gives the command (VAZIVAZOR_ROUTINE).</extracomment>
+        <translation>Rotina de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample step</source>
+        <extracomment>A routine step name that &quot;Try it&quot; gives the command (VAZIVAZOR_STEP).</extracomment>
+        <translation>Passo de exemplo</translation>
+    </message>
+</context>
+<context>
+    <name>TEventCommandsDialog</name>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Início:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause:</source>
+        <translation>&amp;Pausa:</translation>
+    </message>
+    <message>
+        <source>&amp;Resume:</source>
+        <translation>&amp;Retomada:</translation>
+    </message>
+    <message>
+        <source>&amp;Away (no input):</source>
+        <extracomment>The count was suspended: nobody used keyboard or mouse for a while.</extracomment>
+        <translation>A&amp;usente (sem atividade):</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <extracomment>A suspended count goes on: the user is back at keyboard or mouse.</extracomment>
+        <translation>&amp;De volta:</translation>
+    </message>
+    <message>
+        <source>S&amp;top:</source>
+        <translation>Par&amp;ada:</translation>
+    </message>
+    <message>
+        <source>Reached &amp;zero:</source>
+        <translation>&amp;Zero atingido:</translation>
+    </message>
+    <message>
+        <source>&amp;Warning:</source>
+        <extracomment>The alarm&apos;s warning shortly before a count-down ends.</extracomment>
+        <translation>A&amp;viso:</translation>
+    </message>
+    <message>
+        <source>Routine st&amp;ep:</source>
+        <translation>Pa&amp;sso da rotina:</translation>
+    </message>
+    <message>
+        <source>Event Commands</source>
+        <translation>Comandos de eventos</translation>
+    </message>
+    <message>
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
+        <translation>Cada comando é executado com /bin/sh na sua pasta pessoal quando o seu evento acontece. As variáveis VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION e outras informam o que aconteceu. Um comando ainda em execução após %1 s é encerrado.</translation>
+    </message>
+    <message>
+        <source>Command at %1</source>
+        <translation>Comando para %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Testar</translation>
+    </message>
+    <message>
+        <source>Try the command at %1</source>
+        <translation>Testar o comando para %1</translation>
+    </message>
+    <message>
+        <source>Output of the command</source>
+        <translation>Saída do comando</translation>
+    </message>
+    <message>
+        <source>Running the command at %1...</source>
+        <translation>Executando o comando para %1...</translation>
+    </message>
+    <message>
+        <source>the command ended with exit status %1.</source>
+        <translation>o comando terminou com o código de saída %1.</translation>
+    </message>
+    <message>
+        <source>the command was ended by signal %1.</source>
+        <translation>o comando foi encerrado pelo sinal %1.</translation>
+    </message>
+    <message>
+        <source>the command was still running after %1 s and was ended.</source>
+        <translation>o comando ainda estava em execução após %1 s e foi encerrado.</translation>
+    </message>
+    <message>
+        <source>the command could not be started (%1).</source>
+        <translation>não foi possível iniciar o comando (%1).</translation>
+    </message>
+    <message>
+        <source>Event &amp;Commands...</source>
+        <translation>Co&amp;mandos de eventos...</translation>
+    </message>
+</context>
+<context>
     <name>THistoryWindow</name>
     <message>
         <source>Counted</source>

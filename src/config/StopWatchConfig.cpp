@@ -102,6 +102,8 @@ void TStopWatchConfig::LoadSettings()
                                      TAlarmOptions::SectionName());
         TRTTIIniLoadEngine().IniLoad(&FOptions.Away(), EffectiveConfigFilename(),
                                      TAwayOptions::SectionName());
+        TRTTIIniLoadEngine().IniLoad(&FOptions.EventCommands(), EffectiveConfigFilename(),
+                                     TEventCommandOptions::SectionName());
     } catch (const Exception &error) {
         FOptions.Initialize();
         const QString message =
@@ -144,8 +146,8 @@ void TStopWatchConfig::SaveSettings()
 {
     if (!CanWriteConfig() || FKeepSettingsFile)
         return;
-    // One replacement of the file: the options' sections, then the alarm's and
-    // the time away's.
+    // One replacement of the file: the options' sections, then the alarm's,
+    // the time away's and the event commands'.
     TIniFile iniFile(EffectiveConfigFilename());
     iniFile.BeginUpdate();
     try {
@@ -153,6 +155,7 @@ void TStopWatchConfig::SaveSettings()
         engine.IniStore(&FOptions, &iniFile, TStopWatchOptions::SectionName());
         engine.IniStore(&FOptions.Alarm(), &iniFile, TAlarmOptions::SectionName());
         engine.IniStore(&FOptions.Away(), &iniFile, TAwayOptions::SectionName());
+        engine.IniStore(&FOptions.EventCommands(), &iniFile, TEventCommandOptions::SectionName());
     } catch (...) {
         iniFile.CancelUpdate();
         throw;

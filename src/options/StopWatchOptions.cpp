@@ -130,6 +130,7 @@ void TStopWatchOptions::Initialize()
     FUseHotkeys = true;
     FAlarm.Initialize();
     FAway.Initialize();
+    FEventCommands.Initialize();
     InitializeFontAndColor();
 }
 

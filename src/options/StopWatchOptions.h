@@ -6,6 +6,7 @@
 #include "options/AlarmOptions.h"
 #include "options/AwayOptions.h"
 #include "options/Color.h"
+#include "options/EventCommandOptions.h"
 #include "options/Font.h"
 #include "options/ModifierKeys.h"
 
@@ -17,7 +18,8 @@
 // its effect. All options are persistent properties, stored in the options
 // file by the property INI engine (section "VaziVazor", the two fonts in
 // sections of their own). The alarm's options are held here too but
-// stored apart, in a section of their own (see TAlarmOptions).
+// stored apart, in a section of their own (see TAlarmOptions), and so are
+// the commands run at timer events (TEventCommandOptions).
 class TStopWatchOptions : public TPersistent, public IStopWatchSettings
 {
 public:
@@ -28,7 +30,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TStopWatchOptions"); }
     const TPropertyTable *PropertyTable() const override;
 
-    // Every option (the alarm's too) to its default, then
+    // Every option (the alarm's and the event commands' too) to its default, then
     // InitializeFontAndColor.
     void Initialize();
 
@@ -127,6 +129,8 @@ public:
 
     TAlarmOptions &Alarm() { return FAlarm; }
     const TAlarmOptions &Alarm() const { return FAlarm; }
+    TEventCommandOptions &EventCommands() { return FEventCommands; }
+    const TEventCommandOptions &EventCommands() const { return FEventCommands; }
     bool GetSuspendCountDownOnIdle() const override { return !FAlarm.GetCountDownWhileAway(); }
     // The time away (stored apart too, see TAwayOptions).
     TAwayOptions &Away() { return FAway; }
@@ -165,4 +169,5 @@ private:
     bool FUseHotkeys;
     TAlarmOptions FAlarm;
     TAwayOptions FAway;
+    TEventCommandOptions FEventCommands;
 };

@@ -156,6 +156,7 @@ void TAlertController::Warn(const TStopWatch &watch)
     if (FOptions.GetWarningSound())
         PlaySound();
     FNotifier->Show({FWarningTitle, FWarningText, false, {}});
+    emit WarningGiven();
 }
 
 void TAlertController::PlaySound()

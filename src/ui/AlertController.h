@@ -77,6 +77,8 @@ signals:
     void BalloonWanted(const QString &title, const QString &text);
     // The alarm began or stopped ringing.
     void RingingChanged(bool ringing);
+    // The warning ahead of the end of a count-down was given.
+    void WarningGiven();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -13,6 +13,7 @@
 #include "ui/AlertController.h"
 #include "ui/ClockTimeFormat.h"
 #include "ui/ErrorBox.h"
+#include "ui/EventCommands.h"
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
@@ -46,12 +47,15 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
     setWindowIcon(ApplicationIcon());
     FAlert = new TAlertController(FOptions.Alarm(), FClock, this);
     FTimeAway = new TTimeAwayController(FOptions.Away(), FClock, this);
+    FEventCommands = new TEventCommands(
+        FOptions.EventCommands(), [this] { return FStopWatch.get(); }, this);
     CreateControls();
     CreateActions();
     CreateMenus();
     WireAlert();
     WireJournal();
     WireTimeAway();
+    WireEventCommands();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
     FTickErrors = new TTickErrorReport(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -115,6 +119,19 @@ void TWatchMainForm::WireTimeAway()
     connect(FTimeAway, &TTimeAwayController::AwayDecided, this, &TWatchMainForm::NotifyRemote);
     connect(FTimeAway, &TTimeAwayController::Problem, this, &TWatchMainForm::ShowError,
             Qt::QueuedConnection);
+}
+
+// The event commands hear the engine's events after the journal (whose
+// entry they name), and the alarm's warning.
+void TWatchMainForm::WireEventCommands()
+{
+    FEventCommands->SetInstanceName(FConfig.ForceInstanceID());
+    connect(FJournal, &TJournalRecorder::EntryIdChanged, FEventCommands,
+            &TEventCommands::SetEntryId);
+    connect(FAlert, &TAlertController::WarningGiven, FEventCommands, [this] {
+        if (FStopWatch)
+            FEventCommands->WarningGiven(*FStopWatch);
+    });
 }
 
 void TWatchMainForm::OpenJournal()
@@ -247,6 +264,7 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
     FAlert->StateChanged(sender);
     FJournal->StateChanged(sender);
     FTimeAway->StateChanged(sender);
+    FEventCommands->StateChanged(sender);
     NotifyRemote();
 }
 
@@ -257,6 +275,7 @@ void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
     UpdateTimeDisplay(GetCurStopWatch());
     EraseResumeFile();
     FJournal->Stopped(sender);
+    FEventCommands->CountStopped(sender);
     if (!FAlert->CountStopped(sender))
         ShowStoppedBalloon(sender);
 }

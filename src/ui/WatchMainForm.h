@@ -15,6 +15,7 @@ class IClock;
 class TActionButton;
 class TAlertController;
 class TTimeAwayController;
+class TEventCommands;
 class TGatheredErrors;
 class TJournalRecorder;
 class THistoryLauncher;
@@ -210,6 +211,9 @@ public:
     // tests) the events wait in memory.
     void OpenJournal();
     TJournalRecorder &Journal() const { return *FJournal; }
+    // The user's commands at the events of a count (and of a routine's
+    // steps: TEventCommands::RoutineStepStarted).
+    TEventCommands &EventCommands() const { return *FEventCommands; }
 
     // The application as a whole gained (true) or lost the focus.
     void ApplicationActivationChanged(bool active);
@@ -236,6 +240,7 @@ private:
     void WireAlert();
     void WireJournal();
     void WireTimeAway();
+    void WireEventCommands();
     void FormCreate();
     void FormDestroy();
 
@@ -374,6 +379,7 @@ private:
     TAlertController *FAlert = nullptr;       // the alarm of an ended count-down
     TTimeAwayController *FTimeAway = nullptr; // what the time away counts
     TJournalRecorder *FJournal = nullptr;     // every count as an entry of the journal
+    TEventCommands *FEventCommands = nullptr; // the user's commands at timer events
 
     // Actions
     QAction *aStart = nullptr;

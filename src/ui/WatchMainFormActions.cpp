@@ -8,6 +8,7 @@
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
 #include "ui/AlertController.h"
+#include "ui/EventCommandsDialog.h"
 #include "ui/HistoryLauncher.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
@@ -206,6 +207,8 @@ void TWatchMainForm::CreateMenus()
     menuOptions->addMenu(FTimeAway->CreateOptionsMenu(this));
     menuOptions->addActions({aOptMinimizeOnStart, aOptOnStartupResumeLast});
     menuOptions->addMenu(FAlert->CreateOptionsMenu(this));
+    menuOptions->addAction(
+        TEventCommandsDialog::CreateOptionsAction(FOptions.EventCommands(), *FEventCommands, this));
     menuOptions->addSeparator();
     QMenu *fontsMenu = menuOptions->addMenu(tr("&Fonts and Colors"));
     fontsMenu->setObjectName(QStringLiteral("menuFontsAndColors"));

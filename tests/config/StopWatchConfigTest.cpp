@@ -412,7 +412,7 @@ TEST_F(StopWatchConfigTest, AResumeFileThatCannotBeWrittenRaises)
 
 } // namespace
 
-TEST_F(StopWatchConfigTest, AlarmAndAwaySectionsFollowTheOptionsSectionsAndReadBack)
+TEST_F(StopWatchConfigTest, FurtherSectionsFollowTheOptionsSectionsAndReadBack)
 {
     const auto config = Make();
     config->SaveConfig();
@@ -432,13 +432,23 @@ TEST_F(StopWatchConfigTest, AlarmAndAwaySectionsFollowTheOptionsSectionsAndReadB
                                              "WarningSound=False\r\n"
                                              "\r\n[Away]\r\nAwayWhenLocked=True\r\n"
                                              "QuestionSeconds=600\r\nReturnChoice=acLeaveOut\r\n"
-                                             "ShortAbsenceSeconds=60\r\n");
+                                             "ShortAbsenceSeconds=60\r\n"
+                                             "\r\n[EventCommands]\r\nAway=\r\nBack=\r\n"
+                                             "Pause=\r\nReachedZero=\r\nResume=\r\n"
+                                             "RoutineStep=\r\nStart=\r\nStop=\r\n"
+                                             "TimeoutSeconds=30\r\nWarning=\r\n");
 
     options.Away().SetReturnChoice(acAsk);
     options.Away().SetAwayWhenLocked(false);
     options.Alarm().SetSoundFile(QStringLiteral("/home/me/bell.ogg"));
     options.Alarm().SetWarningSeconds(90);
     options.Alarm().SetCountDownWhileAway(true);
+    // Quotes, semicolons and = are kept as they are; a line break cannot be.
+    const QString command =
+        QStringLiteral("notify-send \"$VAZIVAZOR_NAME\" 'a=b'; playerctl pause");
+    options.EventCommands().SetCommand(teStop, command);
+    options.EventCommands().SetCommand(teStart, QStringLiteral(" echo a\nTimeoutSeconds=1 "));
+    options.EventCommands().SetTimeoutSeconds(5);
     config->SaveConfig();
     options.Initialize();
     Make()->LoadConfig();
@@ -447,6 +457,10 @@ TEST_F(StopWatchConfigTest, AlarmAndAwaySectionsFollowTheOptionsSectionsAndReadB
     EXPECT_FALSE(options.GetSuspendCountDownOnIdle());
     EXPECT_EQ(options.Away().GetReturnChoice(), acAsk);
     EXPECT_FALSE(options.Away().GetAwayWhenLocked());
+    EXPECT_EQ(options.EventCommands().GetCommand(teStop), command);
+    EXPECT_EQ(options.EventCommands().GetCommand(teStart),
+              QStringLiteral("echo a TimeoutSeconds=1"));
+    EXPECT_EQ(options.EventCommands().GetTimeoutSeconds(), 5u);
 }
 
 TEST_F(StopWatchConfigTest, AnUnknownAwayChoiceResetsTheOptionsAndSaysWhy)

@@ -14,7 +14,10 @@ class TTestHome;
 class TRunningApp
 {
 public:
-    TRunningApp(const TTestHome &home, const QStringList &arguments);
+    // errorFile: where the program's standard error goes; empty: to the
+    // test's own, like its standard output.
+    TRunningApp(const TTestHome &home, const QStringList &arguments,
+                const QString &errorFile = QString());
     ~TRunningApp();
 
     TRunningApp(const TRunningApp &) = delete;

@@ -5,6 +5,7 @@
 #include "MainFormFixture.h"
 #include "config/TranslationLoader.h"
 #include "ui/AlarmSettingsDialog.h"
+#include "ui/EventCommandsDialog.h"
 #include "ui/TimerSetForm.h"
 
 #include <QAbstractButton>
@@ -105,6 +106,11 @@ public:
             ExpectDialogUnique(dialog, language + ", alarm settings");
         });
         Action("aOptAlarmSettings")->trigger();
+        WhenModalShown<TEventCommandsDialog>([&](TEventCommandsDialog &dialog) {
+            dialogs << "event commands";
+            ExpectDialogUnique(dialog, language + ", event commands");
+        });
+        Action("aOptEventCommands")->trigger();
         // The stop question: its check box beside Qt's own Yes and No.
         QDialogButtonBox yesNo(QDialogButtonBox::Yes | QDialogButtonBox::No);
         ExpectEachAcceleratorOnce(
@@ -112,7 +118,7 @@ public:
              yesNo.button(QDialogButtonBox::Yes)->text(),
              yesNo.button(QDialogButtonBox::No)->text()},
             language + ", stop question");
-        EXPECT_EQ(dialogs.size(), 2)
+        EXPECT_EQ(dialogs.size(), 3)
             << language << ": " << dialogs.join(QStringLiteral(", ")).toStdString();
         Form.reset(); // before its translation goes
     }

@@ -40,8 +40,8 @@ TEST_F(MainFormTest, OptionsMenuHoldsEveryItemInOrder)
     EXPECT_EQ(MenuItems(*menu),
               (QStringList{"aOptStayOnTop", "aOptShowTimeInTitle", "aOptAutoTransparency",
                            ">Display when &Paused", "-", "aOptSuspendOnIdle", "aOptMinimizeOnStart",
-                           "aOptOnStartupResumeLast", ">&Alarm", "-", ">&Fonts and Colors", "-",
-                           "aHistory", "aAbout"}));
+                           "aOptOnStartupResumeLast", ">&Alarm", "aOptEventCommands", "-",
+                           ">&Fonts and Colors", "-", "aHistory", "aAbout"}));
     EXPECT_EQ(MenuItems(*Control<QMenu>("menuAlarm")),
               (QStringList{"aOptAlarmSound", "aOptAlarmRepeat", "aOptAlarmToFront", "aOptAlarmWarn",
                            "aOptCountDownWhileAway", "-", "aOptAlarmSettings"}));
