@@ -68,10 +68,14 @@ public:
         }
         const qsizetype equals = line.indexOf(u'=');
         if (!FCurrent || equals < 0) {
-            Problem(FCurrent ? Tr("this line is not understood; a line is \"step = Work; "
-                                  "25m; down\", \"rounds = 4\" or \"last = Long break; 15m\".")
-                             : Tr("this line is not inside a routine; a routine begins with "
-                                  "its name in brackets, as [Pomodoro]."));
+            Problem(FCurrent ? Tr(QT_TRANSLATE_NOOP(
+                                   "RoutineFile",
+                                   "this line is not understood; a line is \"step = Work; "
+                                   "25m; down\", \"rounds = 4\" or \"last = Long break; 15m\"."))
+                             : Tr(QT_TRANSLATE_NOOP(
+                                   "RoutineFile",
+                                   "this line is not inside a routine; a routine begins with "
+                                   "its name in brackets, as [Pomodoro].")));
             return;
         }
         const QString key = Trimmed(line.left(equals)).toString().toLower();
@@ -83,23 +87,27 @@ public:
         } else if (key == u"last") {
             TRoutineStep step;
             if (FCurrent->Routine.LastStep)
-                Problem(Tr("a routine has one last step only."));
+                Problem(Tr(QT_TRANSLATE_NOOP("RoutineFile", "a routine has one last step only.")));
             else if (ReadStep(value, step))
                 FCurrent->Routine.LastStep = step;
         } else if (key == u"rounds") {
             bool ok = false;
             const uint rounds = value.toUInt(&ok);
             if (FCurrent->HasRounds)
-                Problem(Tr("the rounds are given twice."));
+                Problem(Tr(QT_TRANSLATE_NOOP("RoutineFile", "the rounds are given twice.")));
             else if (!ok || rounds < 1 || rounds > TRoutine::MaxRounds)
-                Problem(Tr("the rounds must be a whole number from 1 to %1, not \"%2\".")
+                Problem(Tr(QT_TRANSLATE_NOOP(
+                               "RoutineFile",
+                               "the rounds must be a whole number from 1 to %1, not \"%2\"."))
                             .arg(TRoutine::MaxRounds)
                             .arg(QuotedExcerpt(value)));
             else
                 FCurrent->Routine.Rounds = rounds;
             FCurrent->HasRounds = true;
         } else {
-            Problem(Tr("\"%1\" is not known here; a routine has step, rounds and last lines.")
+            Problem(Tr(QT_TRANSLATE_NOOP(
+                           "RoutineFile",
+                           "\"%1\" is not known here; a routine has step, rounds and last lines."))
                         .arg(QuotedExcerpt(key)));
         }
     }
@@ -113,19 +121,24 @@ public:
         const QString name = pending.Routine.Name;
         if (!pending.Broken && pending.Routine.Steps.empty()) {
             FLine = pending.Line;
-            Problem(Tr("the routine \"%1\" has no steps.").arg(QuotedExcerpt(name)), false);
+            Problem(Tr(QT_TRANSLATE_NOOP("RoutineFile", "the routine \"%1\" has no steps."))
+                        .arg(QuotedExcerpt(name)),
+                    false);
             pending.Broken = true;
         }
         if (pending.Broken) {
             if (!name.isEmpty())
                 Result.Problems.append(
-                    Tr("The routine \"%1\" was left out.").arg(QuotedExcerpt(name)));
+                    Tr(QT_TRANSLATE_NOOP("RoutineFile", "The routine \"%1\" was left out."))
+                        .arg(QuotedExcerpt(name)));
             return;
         }
         for (const TRoutine &routine : Result.Routines) {
             if (routine.Name.compare(name, Qt::CaseInsensitive) == 0) {
                 FLine = pending.Line;
-                Problem(Tr("a second routine named \"%1\" was left out.").arg(QuotedExcerpt(name)),
+                Problem(Tr(QT_TRANSLATE_NOOP("RoutineFile",
+                                             "a second routine named \"%1\" was left out."))
+                            .arg(QuotedExcerpt(name)),
                         false);
                 return;
             }
@@ -136,7 +149,8 @@ public:
 private:
     void Problem(const QString &text, bool breaksRoutine = true)
     {
-        Result.Problems.append(Tr("Line %1: %2").arg(FLine).arg(text));
+        Result.Problems.append(
+            Tr(QT_TRANSLATE_NOOP("RoutineFile", "Line %1: %2")).arg(FLine).arg(text));
         if (breaksRoutine && FCurrent)
             FCurrent->Broken = true;
     }
@@ -148,12 +162,14 @@ private:
         const qsizetype close = line.lastIndexOf(u']');
         const QStringView name = close > 0 ? Trimmed(line.mid(1, close - 1)) : QStringView();
         if (close < 0 || !Trimmed(line.mid(close + 1)).isEmpty()) {
-            Problem(Tr("a routine's name stands alone in brackets, as [Pomodoro]."));
+            Problem(Tr(QT_TRANSLATE_NOOP(
+                "RoutineFile", "a routine's name stands alone in brackets, as [Pomodoro].")));
             FCurrent->Routine.Name = Trimmed(line.mid(1)).toString();
         } else if (name.isEmpty()) {
-            Problem(Tr("a routine without a name."));
+            Problem(Tr(QT_TRANSLATE_NOOP("RoutineFile", "a routine without a name.")));
         } else if (HasControlCharacter(name)) {
-            Problem(Tr("a routine's name holds a control character."));
+            Problem(Tr(
+                QT_TRANSLATE_NOOP("RoutineFile", "a routine's name holds a control character.")));
         } else {
             FCurrent->Routine.Name = name.toString();
         }
@@ -166,7 +182,9 @@ private:
     {
         const qsizetype last = value.lastIndexOf(u';');
         if (last < 0) {
-            Problem(Tr("a step is a name, a length and a direction: \"Work; 25m; down\"."));
+            Problem(Tr(QT_TRANSLATE_NOOP(
+                "RoutineFile",
+                "a step is a name, a length and a direction: \"Work; 25m; down\".")));
             return false;
         }
         QStringView name = Trimmed(value.left(last));
@@ -176,23 +194,27 @@ private:
             step.Mode = direction == u"up" ? tmCountUp : tmCountDown;
             const qsizetype before = name.lastIndexOf(u';');
             if (before < 0) {
-                Problem(Tr("a step is a name, a length and a direction: \"Work; 25m; down\"."));
+                Problem(Tr(QT_TRANSLATE_NOOP(
+                    "RoutineFile",
+                    "a step is a name, a length and a direction: \"Work; 25m; down\".")));
                 return false;
             }
             length = Trimmed(name.mid(before + 1));
             name = Trimmed(name.left(before));
         }
         if (name.isEmpty()) {
-            Problem(Tr("a step without a name."));
+            Problem(Tr(QT_TRANSLATE_NOOP("RoutineFile", "a step without a name.")));
             return false;
         }
         if (HasControlCharacter(name)) {
-            Problem(Tr("a step's name holds a control character."));
+            Problem(
+                Tr(QT_TRANSLATE_NOOP("RoutineFile", "a step's name holds a control character.")));
             return false;
         }
         QString error;
         if (!RoutineFile::ParseLength(length, step.Seconds, error)) {
-            Problem(Tr("the length \"%1\" of the step \"%2\" cannot be read. %3")
+            Problem(Tr(QT_TRANSLATE_NOOP("RoutineFile",
+                                         "the length \"%1\" of the step \"%2\" cannot be read. %3"))
                         .arg(QuotedExcerpt(length), QuotedExcerpt(name), error));
             return false;
         }
@@ -233,11 +255,12 @@ bool ParseLength(QStringView text, quint32 &seconds, QString &error)
         return false;
     }
     if (!TryParseDuration(text, second, atSecond) || atSecond != seconds) {
-        error = Tr("A step's length is a duration, not a time of day.");
+        error = Tr(
+            QT_TRANSLATE_NOOP("RoutineFile", "A step's length is a duration, not a time of day."));
         return false;
     }
     if (seconds == 0) {
-        error = Tr("A step cannot be zero seconds long.");
+        error = Tr(QT_TRANSLATE_NOOP("RoutineFile", "A step cannot be zero seconds long."));
         return false;
     }
     return true;
@@ -320,10 +343,12 @@ TLoaded Load(const QString &fileName)
     if (parsed.Problems.size() > MaxListedProblems)
         listed.append(QCoreApplication::translate("RoutineFile", "…and %n more.", nullptr,
                                                   int(parsed.Problems.size() - MaxListedProblems)));
-    loaded.Problem = Tr("Some lines of the routines file \"%1\" cannot be read; the routines "
-                        "they belong to are left out until the file is corrected:")
-                         .arg(NativeName(fileName)) +
-                     QStringLiteral("\n\n") + listed.join(u'\n');
+    loaded.Problem =
+        Tr(QT_TRANSLATE_NOOP("RoutineFile",
+                             "Some lines of the routines file \"%1\" cannot be read; the routines "
+                             "they belong to are left out until the file is corrected:"))
+            .arg(NativeName(fileName)) +
+        QStringLiteral("\n\n") + listed.join(u'\n');
     return loaded;
 }
 

@@ -14,18 +14,22 @@ QString Tr(const char *text)
 std::vector<TRoutine> ShippedRoutines()
 {
     TRoutine pomodoro;
-    pomodoro.Name = Tr("Pomodoro");
-    pomodoro.Steps = {{Tr("Work"), 25 * 60, tmCountDown}, {Tr("Break"), 5 * 60, tmCountDown}};
+    pomodoro.Name = Tr(QT_TRANSLATE_NOOP("Routines", "Pomodoro"));
+    pomodoro.Steps = {{Tr(QT_TRANSLATE_NOOP("Routines", "Work")), 25 * 60, tmCountDown},
+                      {Tr(QT_TRANSLATE_NOOP("Routines", "Break")), 5 * 60, tmCountDown}};
     pomodoro.Rounds = 4;
-    pomodoro.LastStep = TRoutineStep{Tr("Long break"), 15 * 60, tmCountDown};
+    pomodoro.LastStep =
+        TRoutineStep{Tr(QT_TRANSLATE_NOOP("Routines", "Long break")), 15 * 60, tmCountDown};
 
     TRoutine fiftyTwo;
-    fiftyTwo.Name = Tr("52/17");
-    fiftyTwo.Steps = {{Tr("Work"), 52 * 60, tmCountDown}, {Tr("Break"), 17 * 60, tmCountDown}};
+    fiftyTwo.Name = Tr(QT_TRANSLATE_NOOP("Routines", "52/17"));
+    fiftyTwo.Steps = {{Tr(QT_TRANSLATE_NOOP("Routines", "Work")), 52 * 60, tmCountDown},
+                      {Tr(QT_TRANSLATE_NOOP("Routines", "Break")), 17 * 60, tmCountDown}};
 
     TRoutine workout;
-    workout.Name = Tr("Workout");
-    workout.Steps = {{Tr("Exercise"), 20, tmCountDown}, {Tr("Rest"), 10, tmCountDown}};
+    workout.Name = Tr(QT_TRANSLATE_NOOP("Routines", "Workout"));
+    workout.Steps = {{Tr(QT_TRANSLATE_NOOP("Routines", "Exercise")), 20, tmCountDown},
+                     {Tr(QT_TRANSLATE_NOOP("Routines", "Rest")), 10, tmCountDown}};
     workout.Rounds = 8;
 
     return {pomodoro, fiftyTwo, workout};

@@ -73,6 +73,11 @@ void TStopWatch::Stop()
     StopFor(srCommand);
 }
 
+void TStopWatch::EndAtLength()
+{
+    StopFor(srReachedEnd);
+}
+
 void TStopWatch::StopFor(TStopReason reason)
 {
     if (!CanStop())

@@ -39,6 +39,7 @@ class DBusRemoteControl final : public QObject, public IRemoteControl, protected
     Q_PROPERTY(qlonglong ValueTime READ ValueTime)
     Q_PROPERTY(int Rate READ Rate)
     Q_PROPERTY(qlonglong EntryId READ EntryId)
+    Q_PROPERTY(QString Step READ Step)
 
 public:
     // instanceSuffix: the part after com.mirrowen.VaziVazor. of the
@@ -70,6 +71,7 @@ public:
     qlonglong ValueTime() const;
     int Rate() const;
     qlonglong EntryId() const;
+    QString Step() const;
 
     void TargetChanged() override;
 
@@ -81,6 +83,7 @@ public slots:
     // The exported methods (called by the adaptor).
     uint Command(uint command, uint argument);
     uint Query(uint query);
+    uint StartRoutine(const QString &name);
 
 private:
     // A command call whose answer is sent once the command has run.
@@ -120,4 +123,5 @@ private:
     qsizetype FToldLapCount = 0;
     TRemoteCountLine FToldCount;
     qlonglong FToldEntryId = 0;
+    QString FToldStep;
 };

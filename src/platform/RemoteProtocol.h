@@ -34,6 +34,7 @@ enum TRemoteCommand : quint32
                         // the count would pass the day limit
     rcLap = 11,         // record a lap of the running count-up
     rcShowWindow = 12,  // show the window (from the tray or minimised) and raise it
+    rcNextStep = 13,    // end the step of the running routine and go on to the next
 };
 
 // Query(query): the answer; 0 for an unknown query.
@@ -96,7 +97,7 @@ inline constexpr quint32 AnswerNoQuery = 0;
 
 constexpr bool IsKnownCommand(quint32 command)
 {
-    return command >= rcStart && command <= rcLap;
+    return command >= rcStart && command <= rcNextStep;
 }
 
 constexpr bool IsKnownQuery(quint32 query)

@@ -16,6 +16,7 @@
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
+#include "ui/RoutineRunner.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
 #include "ui/TickErrorReport.h"
@@ -49,6 +50,7 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
     CreateMenus();
     WireAlert();
     WireJournal();
+    WireRoutines();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
     FTickErrors = new TTickErrorReport(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -220,6 +222,7 @@ void TWatchMainForm::StopWatchCounterChanged(TStopWatch &sender)
 {
     UpdateTimeDisplay(sender);
     FAlert->CountChanged(sender);
+    FRoutineRunner->CountChanged(sender);
     NotifyRemote();
 }
 
@@ -239,6 +242,8 @@ void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
 {
     UpdateTimeDisplay(GetCurStopWatch());
     EraseResumeFile();
+    // First the routine: the end of its step is what the alarm tells.
+    FRoutineRunner->CountStopped(sender);
     FJournal->Stopped(sender);
     if (!FAlert->CountStopped(sender))
         ShowStoppedBalloon(sender);

@@ -1,3 +1,4 @@
+#include "config/StopWatchConfig.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
 #include "journal/JournalRecorder.h"
@@ -7,10 +8,10 @@
 #include "ui/ActionButton.h"
 #include "ui/ActionUpdater.h"
 #include "ui/AlertController.h"
-#include "config/StopWatchConfig.h"
 #include "ui/HistoryLauncher.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
+#include "ui/RoutineRunner.h"
 #include "ui/StatusPane.h"
 #include "ui/TaskDialog.h"
 #include "ui/ThinProgressBar.h"
@@ -471,6 +472,9 @@ void TWatchMainForm::ShowAboutBox()
 
 void TWatchMainForm::aStartExecute()
 {
+    // A routine's step that waits for the start key starts with it.
+    if (FRoutineRunner->Waiting() && NextRoutineStep())
+        return;
     StopWatchStart(nullptr);
 }
 
