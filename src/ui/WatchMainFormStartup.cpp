@@ -77,7 +77,7 @@ void TWatchMainForm::PostStartupMessages()
     bool start = false;
     try {
         resume = FOptions.GetStartupResumeLast() && FConfig.CanAutoResume();
-        start = !resume && (FConfig.StartTimerOnLaunch() || FConfig.HasLaunchCount());
+        start = !resume && StartsCountOnLaunch();
     } catch (const std::exception &error) {
         // Deciding reads no file and should not fail; if it does all the
         // same, nothing is resumed or started, the error is shown once the
