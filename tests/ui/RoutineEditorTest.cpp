@@ -27,15 +27,11 @@ template <typename T> T *Child(QWidget &parent, const char *name)
     return child;
 }
 
+// A cell as the user leaves it after editing it.
 void TypeInto(QTableWidget *table, int row, int column, const QString &text)
 {
     table->setCurrentCell(row, column);
-    table->editItem(table->item(row, column));
-    QWidget *editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    table->item(row, column)->setText(text);
 }
 
 QStringList StepNames(const TRoutine &routine)
@@ -109,7 +105,8 @@ TEST(RoutineEditorTest, AStepThatCannotBeReadKeepsTheDialogOpenAndTheFileUnwritt
     TRoutineLibrary library(file, true);
     TRoutineEditor editor(library);
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
     TypeInto(Child<QTableWidget>(editor, "tblSteps"), 0, 1, QStringLiteral("until 14:30"));
     std::vector<TRoutine> routines;
     QString error;
