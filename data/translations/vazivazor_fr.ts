@@ -347,6 +347,10 @@ comme dans -id:Cuisine.
         <source>Alarm &amp;Settings...</source>
         <translation>Paramètres de l&apos;a&amp;larme...</translation>
     </message>
+    <message>
+        <source>Wait Before the &amp;Next Step of a Routine</source>
+        <translation>Attendre avant l’étape &amp;suivante d’une routine</translation>
+    </message>
 </context>
 <context>
     <name>TEventCommands</name>
@@ -1256,6 +1260,47 @@ comme dans -id:Cuisine.
         <source>&amp;History...</source>
         <translation>&amp;Historique...</translation>
     </message>
+    <message>
+        <source>Step of the routine</source>
+        <translation>Étape de la routine</translation>
+    </message>
+    <message>
+        <source>%1 is done</source>
+        <translation>%1 est terminée</translation>
+    </message>
+    <message>
+        <source>The last step, %1, has ended.</source>
+        <translation>La dernière étape, %1, est finie.</translation>
+    </message>
+    <message>
+        <source>%1 has ended</source>
+        <translation>%1 est finie</translation>
+    </message>
+    <message>
+        <source>%1: %2 is next.</source>
+        <translation>%1&#xa0;: ensuite, %2.</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <extracomment>The notification&apos;s button that starts the next step of a routine: &quot;Start Break&quot;.</extracomment>
+        <translation>Commencer %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 begins now.</source>
+        <translation>%1&#xa0;: %2 commence maintenant.</translation>
+    </message>
+    <message>
+        <source>&amp;Routines...</source>
+        <translation>Rout&amp;ines...</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Ensuite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no routine named &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de routine nommée «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>vazivazorctl</name>
@@ -1535,6 +1580,269 @@ Absence (tant que le compte est arrêté parce que vous étiez absent) :
   count-away          compter la dernière absence dans le compte
   leave-away-out      la laisser de côté (la retirer si elle a été comptée)
 </translation>
+    </message>
+    <message>
+        <source>routine needs the name of a routine</source>
+        <translation>routine attend le nom d’une routine</translation>
+    </message>
+    <message>
+        <source>
+Routines (cycles of steps, such as Pomodoro):
+  routine NAME        run the routine NAME from its first step
+  next                end the routine&apos;s step and go on to the next
+</source>
+        <extracomment>Follows the usage text. The command words stay as they are.</extracomment>
+        <translation>
+Routines (cycles d’étapes, comme Pomodoro)&#xa0;:
+  routine NAME        lancer la routine NAME depuis sa première étape
+  next                finir l’étape de la routine et passer à la suivante
+</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineFile</name>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…et %n autre.</numerusform>
+            <numerusform>…et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
+        <translation>cette ligne n’est pas comprise&#xa0;; une ligne est «&#xa0;step = Work; 25m; down&#xa0;», «&#xa0;rounds = 4&#xa0;» ou «&#xa0;last = Long break; 15m&#xa0;».</translation>
+    </message>
+    <message>
+        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
+        <translation>cette ligne n’appartient à aucune routine&#xa0;; une routine commence par son nom entre crochets, comme [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine has one last step only.</source>
+        <translation>une routine n’a qu’une seule dernière étape.</translation>
+    </message>
+    <message>
+        <source>the rounds are given twice.</source>
+        <translation>les tours sont indiqués deux fois.</translation>
+    </message>
+    <message>
+        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>les tours doivent être un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
+        <translation>«&#xa0;%1&#xa0;» est inconnu ici&#xa0;; une routine a des lignes step, rounds et last.</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; has no steps.</source>
+        <translation>la routine «&#xa0;%1&#xa0;» n’a aucune étape.</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; was left out.</source>
+        <translation>La routine «&#xa0;%1&#xa0;» a été ignorée.</translation>
+    </message>
+    <message>
+        <source>a second routine named &quot;%1&quot; was left out.</source>
+        <translation>une deuxième routine nommée «&#xa0;%1&#xa0;» a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
+        <translation>le nom d’une routine est seul entre crochets, comme [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine without a name.</source>
+        <translation>une routine sans nom.</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name holds a control character.</source>
+        <translation>le nom d’une routine contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
+        <translation>une étape est un nom, une durée et un sens&#xa0;: «&#xa0;Work; 25m; down&#xa0;».</translation>
+    </message>
+    <message>
+        <source>a step without a name.</source>
+        <translation>une étape sans nom.</translation>
+    </message>
+    <message>
+        <source>a step&apos;s name holds a control character.</source>
+        <translation>le nom d’une étape contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
+        <translation>la durée «&#xa0;%1&#xa0;» de l’étape «&#xa0;%2&#xa0;» est illisible. %3</translation>
+    </message>
+    <message>
+        <source>A step&apos;s length is a duration, not a time of day.</source>
+        <translation>La durée d’une étape est une durée, pas une heure.</translation>
+    </message>
+    <message>
+        <source>A step cannot be zero seconds long.</source>
+        <translation>Une étape ne peut pas durer zéro seconde.</translation>
+    </message>
+    <message>
+        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
+        <translation>Certaines lignes du fichier de routines «&#xa0;%1&#xa0;» sont illisibles&#xa0;; les routines auxquelles elles appartiennent sont ignorées jusqu’à la correction du fichier&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Routines</name>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Longue pause</translation>
+    </message>
+    <message>
+        <source>52/17</source>
+        <translation>52/17</translation>
+    </message>
+    <message>
+        <source>Workout</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Repos</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineEditor</name>
+    <message>
+        <source>Routines</source>
+        <translation>Routines</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>&amp;Add Step</source>
+        <translation>&amp;Ajouter une étape</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Step</source>
+        <translation>&amp;Retirer l’étape</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds:</source>
+        <translation>&amp;Tours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New routine</source>
+        <translation>Nouvelle routine</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <extracomment>The first step of a new routine.</extracomment>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <extracomment>A new step of a routine.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Every routine needs a name.</source>
+        <translation>Chaque routine doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Two routines are named &quot;%1&quot;.</source>
+        <translation>Deux routines s’appellent «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Step %1 of &quot;%2&quot; needs a name.</source>
+        <translation>L’étape %1 de «&#xa0;%2&#xa0;» doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
+        <translation>La durée de l’étape «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est illisible. %3</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; has no steps.</source>
+        <translation>La routine «&#xa0;%1&#xa0;» n’a aucune étape.</translation>
+    </message>
+    <message>
+        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
+        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
+        <translation>Durées comme dans la boîte de réglage (25, 1:30, 1h 5m)&#xa0;; sens «&#xa0;up&#xa0;» ou «&#xa0;down&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The last step comes once, af&amp;ter the rounds</source>
+        <translation>La dernière étape vient une &amp;fois, après les tours</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>N&amp;om&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
+        <translation>Le sens de l’étape «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est «&#xa0;up&#xa0;» ou «&#xa0;down&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutinePicker</name>
+    <message>
+        <source> ...or run a routine </source>
+        <translation> ...ou lancer une routine </translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routines</translation>
+    </message>
+    <message>
+        <source>&amp;Run Routine</source>
+        <translation>&amp;Lancer la routine</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineRunner</name>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
+        <translation>%1 · %2 sur %3</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,8 @@ void TStopWatchConfig::SetDefaults()
     FHasLaunchCount = false;
     FLaunchCountMode = tmCountUp;
     FLaunchCountText.clear();
+    FHasLaunchRoutine = false;
+    FLaunchRoutineName.clear();
 }
 
 void TStopWatchConfig::ApplyCommandLine()
@@ -85,6 +87,8 @@ void TStopWatchConfig::ApplyCommandLine()
         FLaunchCountText = CmdLineReader().ValueOfArg(
             QLatin1String(FLaunchCountMode == tmCountDown ? "countdown" : "countup"));
     }
+    FHasLaunchRoutine = CmdLineReader().HasArg(QStringLiteral("routine"));
+    FLaunchRoutineName = CmdLineReader().ValueOfArg(QStringLiteral("routine")).trimmed();
 }
 
 void TStopWatchConfig::LoadSettings()
@@ -196,6 +200,11 @@ QString TStopWatchConfig::DefaultPresetFilename() const
 QString TStopWatchConfig::UserPresetFilename() const
 {
     return EffectiveConfigDir() + PresetFileName();
+}
+
+QString TStopWatchConfig::UserRoutinesFilename() const
+{
+    return EffectiveConfigDir() + QStringLiteral("VaziVazor.routines");
 }
 
 void TStopWatchConfig::SaveTimerValues(TWatchState state, TStopWatchMode mode, TDateTime startTime,

@@ -14,6 +14,8 @@ class TStopWatchSnapshot;
 //   -countdown:DURATION, -countup:DURATION
 //               LaunchCount: a count to start at once from a typed duration
 //               (the first of the two on the command line wins)
+//   -routine:NAME
+//               LaunchRoutine: a routine to run at once
 // The program creates the one instance after its options object:
 //   auto config = TAppConfig::Create<TStopWatchConfig>(true, options,
 //                                                      TAppEnvironment{arguments});
@@ -34,6 +36,9 @@ public:
     bool HasLaunchCount() const { return FHasLaunchCount; }
     TStopWatchMode LaunchCountMode() const { return FLaunchCountMode; }
     const QString &LaunchCountText() const { return FLaunchCountText; }
+    // A routine the command line asks to run at once, by its name.
+    bool HasLaunchRoutine() const { return FHasLaunchRoutine; }
+    const QString &LaunchRoutineName() const { return FLaunchRoutineName; }
 
     // <configuration folder>/VaziVazor.resume, shared by every instance that
     // uses the folder.
@@ -47,6 +52,8 @@ public:
     QString DefaultPresetFilename() const;
     // The user's own preset list: <configuration folder>/VaziVazor.presets.
     QString UserPresetFilename() const;
+    // The user's routines: <configuration folder>/VaziVazor.routines.
+    QString UserRoutinesFilename() const;
 
     // Writes the resume file when CanWriteConfig. The new text goes to a
     // temporary file that then replaces the old file at once, so an
@@ -86,5 +93,7 @@ private:
     bool FHasLaunchCount = false;
     TStopWatchMode FLaunchCountMode = tmCountUp;
     QString FLaunchCountText;
+    bool FHasLaunchRoutine = false;
+    QString FLaunchRoutineName;
     bool FKeepSettingsFile = false;
 };

@@ -77,6 +77,11 @@ void TStopWatch::Stop()
     StopFor(srCommand);
 }
 
+void TStopWatch::EndAtLength()
+{
+    StopFor(srReachedEnd);
+}
+
 void TStopWatch::StopFor(TStopReason reason)
 {
     if (!CanStop())

@@ -34,6 +34,7 @@ public:
     {
         srCommand,     // Stop was called (a user, a program, the close)
         srReachedZero, // a count-down reached zero by itself
+        srReachedEnd,  // a count-up reached the length its owner gave it
     };
 
     // What the desktop says of the user beyond the last input: the screen
@@ -64,6 +65,10 @@ public:
     void Pause();  // wsRunning or wsSuspended -> wsPaused
     void Resume(); // wsPaused -> wsRunning; the next second is measured from here
     void Stop();   // -> wsIdle, stop time := now, then OnStopped; the count stays
+    // As Stop, but the count ended by itself (srReachedEnd): a count-up
+    // whose owner counts to a length (a step of a routine) calls it when
+    // the length is reached.
+    void EndAtLength();
     // Back to a new stopwatch: wsIdle, zero count, tmCountUp, times 0. Calls
     // OnTimeCounterChange but not OnStateChange. The name stays.
     void Reset();

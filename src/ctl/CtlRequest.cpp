@@ -33,6 +33,8 @@ constexpr std::array Verbs{
     TVerb{"dismiss", TCtlAction::Command, rcDismissAlarm},
     TVerb{"count-away", TCtlAction::Command, rcCountAway},
     TVerb{"leave-away-out", TCtlAction::Command, rcLeaveAwayOut},
+    TVerb{"routine", TCtlAction::Routine, 0},
+    TVerb{"next", TCtlAction::Command, rcNextStep},
     TVerb{"direction", TCtlAction::Query, rqDirection}, // with an argument: a command
     TVerb{"state", TCtlAction::Query, rqState},
     TVerb{"value", TCtlAction::Query, rqValue},
@@ -80,8 +82,8 @@ bool ParseDurationArgument(const QString &verb, const QStringList &rest, TDateTi
         return false;
     }
     if (IsPlainNumber(text)) {
-        if (ParseSeconds(text, seconds) && (verb != QLatin1String("start-from") ||
-                                            seconds <= MaxDurationSeconds))
+        if (ParseSeconds(text, seconds) &&
+            (verb != QLatin1String("start-from") || seconds <= MaxDurationSeconds))
             return true;
         if (verb == QLatin1String("start-from")) {
             // Refused as a typed duration of that length is.
@@ -120,6 +122,15 @@ bool ParseVerbArgument(const TVerb &verb, const QStringList &rest, TCtlRequest &
         // The signed count travels as the 32 bits of an int32.
         const qint32 delta = static_cast<qint32>(seconds);
         request.Argument = static_cast<quint32>(name == QLatin1String("sub") ? -delta : delta);
+        return true;
+    }
+    if (name == QLatin1String("routine")) {
+        request.Text = rest.join(u' ').trimmed();
+        if (request.Text.isEmpty()) {
+            error =
+                QCoreApplication::translate("vazivazorctl", "routine needs the name of a routine");
+            return false;
+        }
         return true;
     }
     if (name == QLatin1String("direction") && !rest.isEmpty()) {
@@ -180,9 +191,9 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
         } else if (argument == QLatin1String("--format") ||
                    argument.startsWith(QLatin1String("--format="))) {
             if (argument == QLatin1String("--format") && i + 1 >= arguments.size()) {
-                error = QCoreApplication::translate("vazivazorctl",
-                                                    "--format needs a template such as "
-                                                    "\"{state} {value}\"");
+                error =
+                    QCoreApplication::translate("vazivazorctl", "--format needs a template such as "
+                                                                "\"{state} {value}\"");
                 return false;
             }
             request.WatchFormat = TWatchFormat::Template;
@@ -232,47 +243,47 @@ QString CtlUsage()
     //: The command words, the options and the answers printed (idle, running, ...) stay as
     //: they are: scripts use them.
     return QCoreApplication::translate(
-        "vazivazorctl",
-        "Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]\n"
-        "Drives a running Mirrowen VaziVazor timer.\n"
-        "\n"
-        "Commands:\n"
-        "  start               start the timer (count-down asks for the value)\n"
-        "  pause               pause the running timer\n"
-        "  resume              resume the paused timer\n"
-        "  stop                stop the timer without asking\n"
-        "  toggle              start, pause or resume, as fits the timer's state\n"
-        "  start-from DURATION start from a value in the selected direction\n"
-        "  add DURATION        add time to the running or paused count\n"
-        "  sub DURATION        take time from it (a count-down taken to zero ends)\n"
-        "  lap                 record a lap of the running count-up\n"
-        "  direction up|down   select the direction of the next count (idle only)\n"
-        "  dismiss             silence the alarm of a count-down that has ended\n"
-        "  exit                close the program\n"
-        "  state               print the state: idle, running, paused or suspended\n"
-        "  value               print the value in seconds (time left when counting down)\n"
-        "  direction           print the direction: up or down\n"
-        "  alarm               print whether the alarm rings: ringing or silent\n"
-        "  list                print the running instances: PID, state and id\n"
-        "  watch               print \"STATE D.HH:MM:SS\" at once and at every change\n"
-        "                      (each second while a count runs) until interrupted\n"
-        "\n"
-        "Options:\n"
-        "  --id ID             choose the instance whose id (the word that ends its\n"
-        "                      window title) is ID; needed when several run\n"
-        "  --no-wait           send a command without waiting until it has run\n"
+               "vazivazorctl",
+               "Usage: vazivazorctl [--id ID] [--no-wait] COMMAND [VALUE]\n"
+               "Drives a running Mirrowen VaziVazor timer.\n"
+               "\n"
+               "Commands:\n"
+               "  start               start the timer (count-down asks for the value)\n"
+               "  pause               pause the running timer\n"
+               "  resume              resume the paused timer\n"
+               "  stop                stop the timer without asking\n"
+               "  toggle              start, pause or resume, as fits the timer's state\n"
+               "  start-from DURATION start from a value in the selected direction\n"
+               "  add DURATION        add time to the running or paused count\n"
+               "  sub DURATION        take time from it (a count-down taken to zero ends)\n"
+               "  lap                 record a lap of the running count-up\n"
+               "  direction up|down   select the direction of the next count (idle only)\n"
+               "  dismiss             silence the alarm of a count-down that has ended\n"
+               "  exit                close the program\n"
+               "  state               print the state: idle, running, paused or suspended\n"
+               "  value               print the value in seconds (time left when counting down)\n"
+               "  direction           print the direction: up or down\n"
+               "  alarm               print whether the alarm rings: ringing or silent\n"
+               "  list                print the running instances: PID, state and id\n"
+               "  watch               print \"STATE D.HH:MM:SS\" at once and at every change\n"
+               "                      (each second while a count runs) until interrupted\n"
+               "\n"
+               "Options:\n"
+               "  --id ID             choose the instance whose id (the word that ends its\n"
+               "                      window title) is ID; needed when several run\n"
+               "  --no-wait           send a command without waiting until it has run\n"
 
-        "  -h, --help          show this help\n"
-        "  --version           show the version\n"
-        "\n"
-        "DURATION is a number of seconds (90) or a duration as the timer's window\n"
-        "takes it: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),\n"
-        "1h 5m, 90s, 1.5h, or \"until 14:30\" / \"at 2:30 pm\" (the time left until\n"
-        "then). Unlike in the window, a bare number is seconds, so scripts keep working.\n"
-        "\n"
-        "Exit status: 0 done, 1 the instance could not be reached or refused,\n"
-        "2 bad arguments, 3 no instance running (or none with that id),\n"
-        "4 several instances running and none chosen.\n") +
+               "  -h, --help          show this help\n"
+               "  --version           show the version\n"
+               "\n"
+               "DURATION is a number of seconds (90) or a duration as the timer's window\n"
+               "takes it: 25m, 1:30 (m:ss), 1:02:03 (h:mm:ss), 1.02:03:04 (d.hh:mm:ss),\n"
+               "1h 5m, 90s, 1.5h, or \"until 14:30\" / \"at 2:30 pm\" (the time left until\n"
+               "then). Unlike in the window, a bare number is seconds, so scripts keep working.\n"
+               "\n"
+               "Exit status: 0 done, 1 the instance could not be reached or refused,\n"
+               "2 bad arguments, 3 no instance running (or none with that id),\n"
+               "4 several instances running and none chosen.\n") +
            // clang-format off
            //: The command words, options, WHEN words and field names stay as they are.
            QCoreApplication::translate(
@@ -304,6 +315,16 @@ QString CtlUsage()
                "  count-away          count the last time away into the count\n"
                "  leave-away-out      leave it out (taking it back if it was counted)\n");
     // clang-format on
+}
+
+QString CtlRoutineUsage()
+{
+    //: Follows the usage text. The command words stay as they are.
+    return QCoreApplication::translate(
+        "vazivazorctl", "\n"
+                        "Routines (cycles of steps, such as Pomodoro):\n"
+                        "  routine NAME        run the routine NAME from its first step\n"
+                        "  next                end the routine's step and go on to the next\n");
 }
 
 QString CtlWatchUsage()

@@ -18,6 +18,7 @@ enum class TCtlAction
     Watch,   // print each change of state or value until the instance ends
     Log,     // print the journal's entries (read from its file, no instance needed)
     Total,   // print the journal's sums
+    Routine, // run a routine: Text is its name
 };
 
 struct TCtlRequest
@@ -25,12 +26,13 @@ struct TCtlRequest
     TCtlAction Action = TCtlAction::Help;
     quint32 Number = 0;
     quint32 Argument = 0;
+    QString Text;       // the routine's name
     QString InstanceId; // --id: the instance's title word; empty: not given
     bool HasInstanceId = false;
-    bool NoWait = false; // --no-wait: send the command without waiting
+    bool NoWait = false;                            // --no-wait: send the command without waiting
     TWatchFormat WatchFormat = TWatchFormat::Plain; // --json, --format
     QString WatchTemplate;                          // --format TEMPLATE
-    TJournalRequest Journal; // log and total
+    TJournalRequest Journal;                        // log and total
 };
 
 // Reads the arguments (without the program name). Sets error and answers
@@ -42,3 +44,5 @@ bool ParseCtlArguments(const QStringList &arguments, TCtlRequest &request, QStri
 QString CtlUsage();
 // The part of the help about watch's output, printed after CtlUsage.
 QString CtlWatchUsage();
+// The part of the help about routines, printed after CtlWatchUsage.
+QString CtlRoutineUsage();

@@ -93,6 +93,18 @@ bool SendRemoteCommand(const QDBusConnection &bus, const TRemoteInstance &instan
     return false;
 }
 
+bool SendRemoteRoutine(const QDBusConnection &bus, const TRemoteInstance &instance,
+                       const QString &name, QString &error)
+{
+    QDBusMessage call = NewCall(instance, "StartRoutine");
+    call << name;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, CommandTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    error = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+    return false;
+}
+
 bool SendRemoteQuery(const QDBusConnection &bus, const TRemoteInstance &instance, quint32 query,
                      quint32 &answer, QString &error)
 {

@@ -20,5 +20,9 @@ bool ListRemoteInstances(const QDBusConnection &bus, QList<TRemoteInstance> &ins
 bool SendRemoteCommand(const QDBusConnection &bus, const TRemoteInstance &instance, quint32 command,
                        quint32 argument, bool wait, QString &error);
 
+// Runs the routine of that name, waiting for the answer.
+bool SendRemoteRoutine(const QDBusConnection &bus, const TRemoteInstance &instance,
+                       const QString &name, QString &error);
+
 bool SendRemoteQuery(const QDBusConnection &bus, const TRemoteInstance &instance, quint32 query,
                      quint32 &answer, QString &error);

@@ -136,6 +136,13 @@ int Run(const TCtlRequest &request)
     }
 
     const TRemoteInstance &instance = instances.first();
+    if (request.Action == TCtlAction::Routine) {
+        if (!SendRemoteRoutine(bus, instance, request.Text, error))
+            return Fail(
+                ecFailed,
+                QCoreApplication::translate("vazivazorctl", "the command failed: %1").arg(error));
+        return ecDone;
+    }
     if (request.Action == TCtlAction::Command) {
         if (!SendRemoteCommand(bus, instance, request.Number, request.Argument, !request.NoWait,
                                error))
@@ -171,7 +178,7 @@ int main(int argc, char **argv)
     }
     switch (request.Action) {
     case TCtlAction::Help:
-        Out() << CtlUsage() << CtlWatchUsage();
+        Out() << CtlUsage() << CtlWatchUsage() << CtlRoutineUsage();
         return ecDone;
     case TCtlAction::Version:
         Out() << "vazivazorctl " << VV_VERSION << Qt::endl;

@@ -161,6 +161,12 @@ void TJournalRecorder::Begin(const TStopWatch &watch)
     // the instance's id names the entry before that.
     start.Preset = watch.GetName();
     start.Name = FEntryName.isEmpty() ? start.Preset : FEntryName;
+    if (!FRoutineName.isEmpty()) {
+        // A step of a routine: the step names the entry; it is no preset.
+        start.Routine = FRoutineName;
+        start.Name = watch.GetName();
+        start.Preset.clear();
+    }
     start.CountDown = FCountDown;
     start.StartValue = FStartValue;
     const TJournalTime now = Now();

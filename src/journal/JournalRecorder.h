@@ -33,6 +33,9 @@ public:
 
     // The name of every new entry (the instance id), empty by default.
     void SetEntryName(const QString &name) { FEntryName = name; }
+    // The routine the counts that start from now on are steps of; empty:
+    // none. A step's entry is named after the step and holds the routine.
+    void SetRoutineName(const QString &routine) { FRoutineName = routine; }
     void Open();
     bool IsOpen() const;
     const QString &FileName() const { return FFileName; }
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<TJournalDatabase> FDb;
     TJournalWriter FWriter;
     QString FEntryName;
+    QString FRoutineName;
     QString FUid; // the running count's entry; empty while idle
     quint32 FStartValue = 0;
     bool FCountDown = false;

@@ -78,12 +78,13 @@ void TJournalWriter::Begin(const TJournalEntryStart &start)
     Add([start](QSqlDatabase &db) {
         QSqlQuery query(db);
         query.prepare(QStringLiteral(
-            "INSERT INTO entry (uid, name, preset, direction, start_value, started_at, "
-            "start_offset) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            "INSERT INTO entry (uid, name, preset, routine, direction, start_value, started_at, "
+            "start_offset) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(start.Uid);
         // A null QString would bind as NULL.
         query.addBindValue(start.Name.isNull() ? QStringLiteral("") : start.Name);
         query.addBindValue(start.Preset.isNull() ? QStringLiteral("") : start.Preset);
+        query.addBindValue(start.Routine.isNull() ? QStringLiteral("") : start.Routine);
         query.addBindValue(start.CountDown ? QStringLiteral("down") : QStringLiteral("up"));
         query.addBindValue(start.StartValue);
         query.addBindValue(start.Started.AtMs);

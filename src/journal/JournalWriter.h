@@ -21,6 +21,7 @@ struct TJournalEntryStart
     QString Uid;
     QString Name;
     QString Preset;
+    QString Routine; // the routine the count is a step of; empty: none
     bool CountDown = false;
     qint64 StartValue = 0; // seconds
     TJournalTime Started;

@@ -28,6 +28,8 @@ const TPropertyTable *TAlarmOptions::PropertyTable() const
             .Boolean(QStringLiteral("RepeatSound"), &T::GetRepeatSound, &T::SetRepeatSound)
             .Text(QStringLiteral("SoundFile"), QStringLiteral("string"), &T::GetSoundFile,
                   &T::SetSoundFile)
+            .Boolean(QStringLiteral("WaitForNextStep"), &T::GetWaitForNextStep,
+                     &T::SetWaitForNextStep)
             .Boolean(QStringLiteral("WarnBeforeEnd"), &T::GetWarnBeforeEnd, &T::SetWarnBeforeEnd)
             .Integer(QStringLiteral("WarningSeconds"), QStringLiteral("Cardinal"),
                      &T::GetWarningSeconds, &T::SetWarningSeconds)
@@ -43,6 +45,7 @@ void TAlarmOptions::Initialize()
     FPlaySound = true;
     FRepeatSound = false;
     FSoundFile.clear();
+    FWaitForNextStep = false;
     FWarnBeforeEnd = false;
     FWarningSeconds = DefaultWarningSeconds;
     FWarningSound = false;

@@ -38,6 +38,10 @@ public:
     // A sound file of the user's own; empty: the desktop's sound theme.
     const QString &GetSoundFile() const { return FSoundFile; }
     void SetSoundFile(const QString &value) { FSoundFile = value; }
+    // At the end of a routine's step, the next waits for the notification's
+    // button or the start key (otherwise it starts by itself).
+    bool GetWaitForNextStep() const { return FWaitForNextStep; }
+    void SetWaitForNextStep(bool value) { FWaitForNextStep = value; }
     bool GetWarnBeforeEnd() const { return FWarnBeforeEnd; }
     void SetWarnBeforeEnd(bool value) { FWarnBeforeEnd = value; }
     // Seconds before the end at which the warning comes; 0 is refused (the
@@ -54,6 +58,7 @@ private:
     bool FPlaySound;
     bool FRepeatSound;
     QString FSoundFile;
+    bool FWaitForNextStep;
     bool FWarnBeforeEnd;
     quint32 FWarningSeconds;
     bool FWarningSound;

@@ -208,6 +208,7 @@ void DBusRemoteControl::TargetChanged()
         note("AwaySeconds", FToldAwaySeconds, AwaySeconds());
     }
     note("AwayChoice", FToldAwayChoice, AwayChoice());
+    note("Step", FToldStep, Step());
     NoteCount(changed);
     QStringList invalidated;
     NoteLaps(invalidated);
@@ -303,6 +304,42 @@ uint DBusRemoteControl::Command(uint command, uint argument)
         },
         Qt::QueuedConnection);
     return 0;
+}
+
+// As Command: run from the event loop, answered once it has run; the
+// reason goes back to the caller when it cannot.
+uint DBusRemoteControl::StartRoutine(const QString &name)
+{
+    if (!calledFromDBus()) {
+        try {
+            FTarget.StartRoutine(name);
+        } catch (const std::exception &error) {
+            ReportFailure(error);
+        }
+        return 0;
+    }
+    setDelayedReply(true);
+    QMetaObject::invokeMethod(
+        this,
+        [this, call = TPendingCall{message(), FConnection}, name]() mutable {
+            try {
+                FTarget.StartRoutine(name);
+                call.Finish();
+            } catch (const std::exception &error) {
+                call.Fail(error);
+            }
+        },
+        Qt::QueuedConnection);
+    return 0;
+}
+
+QString DBusRemoteControl::Step() const
+{
+    try {
+        return FTarget.RoutineStep();
+    } catch (const std::exception &) {
+        return {};
+    }
 }
 
 void DBusRemoteControl::ReportFailure(const std::exception &error)

@@ -42,6 +42,7 @@ class DBusRemoteControl final : public QObject, public IRemoteControl, protected
     Q_PROPERTY(bool Away READ Away)
     Q_PROPERTY(uint AwaySeconds READ AwaySeconds)
     Q_PROPERTY(QString AwayChoice READ AwayChoice)
+    Q_PROPERTY(QString Step READ Step)
 
 public:
     // instanceSuffix: the part after com.mirrowen.VaziVazor. of the
@@ -76,6 +77,7 @@ public:
     bool Away() const;
     uint AwaySeconds() const;
     QString AwayChoice() const;
+    QString Step() const;
 
     void TargetChanged() override;
 
@@ -87,6 +89,7 @@ public slots:
     // The exported methods (called by the adaptor).
     uint Command(uint command, uint argument);
     uint Query(uint query);
+    uint StartRoutine(const QString &name);
 
 private:
     // A command call whose answer is sent once the command has run.
@@ -129,4 +132,5 @@ private:
     bool FToldAway = false;
     uint FToldAwaySeconds = 0;
     QString FToldAwayChoice;
+    QString FToldStep;
 };

@@ -11,11 +11,11 @@
 // without being told each one.
 struct TRemoteCount
 {
-    quint32 Value = 0;     // seconds: the count, or the time left of a count-down
-    QString Text;          // the value as the window shows it ("0.00:04:56")
-    QString Name;          // the count's name; empty when it has none
-    double Fraction = -1;  // part of a count-down still left (1 to 0); -1 for none
-    qint32 Rate = 0;       // +1 counting up, -1 counting down, 0 not counting
+    quint32 Value = 0;        // seconds: the count, or the time left of a count-down
+    QString Text;             // the value as the window shows it ("0.00:04:56")
+    QString Name;             // the count's name; empty when it has none
+    double Fraction = -1;     // part of a count-down still left (1 to 0); -1 for none
+    qint32 Rate = 0;          // +1 counting up, -1 counting down, 0 not counting
     quint32 MsSinceValue = 0; // milliseconds since Value became exact (while
                               // counting: since the last second edge)
 };
@@ -64,4 +64,13 @@ public:
 
     // The journal's id of the running count's entry; 0 when there is none.
     virtual qint64 EntryId() const { return 0; }
+
+    // Runs the routine of that name from its first step. Raises the reason
+    // when it cannot (no such routine; ERemoteBusy as Command does).
+    virtual void StartRoutine(const QString &name)
+    {
+        throw Exception(QStringLiteral("No routine named \"%1\" can run here.").arg(name));
+    }
+    // The step of the routine that runs ("Work · 2 of 4"); empty when none.
+    virtual QString RoutineStep() const { return {}; }
 };

@@ -38,6 +38,7 @@ enum TRemoteCommand : quint32
                          // taken to zero ends); nothing when it counts already
     rcLeaveAwayOut = 14, // leave the last time away of this count out, taking
                          // it back when it was counted
+    rcNextStep = 15,     // end the step of the running routine and go on to the next
 };
 
 // Query(query): the answer; 0 for an unknown query.
@@ -126,8 +127,7 @@ inline constexpr quint32 AnswerNoQuery = 0;
 
 constexpr bool IsKnownCommand(quint32 command)
 {
-    return (command >= rcStart && command <= rcLap) ||
-           (command >= rcCountAway && command <= rcLeaveAwayOut);
+    return command >= rcStart && command <= rcNextStep;
 }
 
 constexpr bool IsKnownQuery(quint32 query)

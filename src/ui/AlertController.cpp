@@ -79,7 +79,9 @@ void TAlertController::StateChanged(const TStopWatch &watch)
     const TWatchState state = watch.GetState();
     if (FLastState == wsIdle && state != wsIdle) {
         // A new count: whatever the last one left on the desktop goes.
-        Dismiss();
+        if (!FKeepRinging)
+            Dismiss();
+        FKeepRinging = false;
         if (FWarningShown)
             FNotifier->Withdraw();
         FWarningShown = false;
@@ -104,7 +106,11 @@ void TAlertController::CountChanged(const TStopWatch &watch)
 bool TAlertController::CountStopped(const TStopWatch &watch)
 {
     FLastState = watch.GetState();
-    if (watch.GetStopReason() != TStopWatch::srReachedZero || watch.GetMode() != tmCountDown) {
+    const bool byItself =
+        (watch.GetStopReason() == TStopWatch::srReachedZero && watch.GetMode() == tmCountDown) ||
+        watch.GetStopReason() == TStopWatch::srReachedEnd;
+    if (!byItself) {
+        FNextNotice.reset();
         if (FWarningShown)
             FNotifier->Withdraw();
         FWarningShown = false;
@@ -134,6 +140,16 @@ void TAlertController::Ring(const TStopWatch &watch)
     notice.Urgent = true;
     notice.Actions = {QString::fromLatin1(RestartAction), tr("Restart"),
                       QString::fromLatin1(DismissAction), tr("Dismiss")};
+    if (FNextNotice) {
+        notice.Summary = FNextNotice->Summary;
+        notice.Body = FNextNotice->Body;
+        notice.Actions = QStringList{QString::fromLatin1(DismissAction), tr("Dismiss")};
+        if (!FNextNotice->NextCaption.isEmpty())
+            notice.Actions =
+                QStringList{QString::fromLatin1(NextStepAction), FNextNotice->NextCaption} +
+                notice.Actions;
+        FNextNotice.reset();
+    }
     FNotifier->Show(notice);
 
     if (FWindow) {
@@ -215,6 +231,8 @@ void TAlertController::NotifierAction(const QString &key)
     Dismiss();
     if (key == QLatin1String(RestartAction) && ringing && FStartValue > 0)
         emit RestartRequested(FStartValue);
+    else if (key == QLatin1String(NextStepAction))
+        emit NextStepRequested();
     else if (key == QLatin1String(INotifier::DefaultAction))
         emit RestoreRequested();
 }
@@ -268,6 +286,9 @@ QMenu *TAlertController::CreateOptionsMenu(QWidget *parent)
         {"aOptAlarmWarn", tr("&Warn Before the End"),
          [](const TAlarmOptions &o) { return o.GetWarnBeforeEnd(); },
          [](TAlarmOptions &o, bool on) { o.SetWarnBeforeEnd(on); }},
+        {"aOptWaitForNextStep", tr("Wait Before the &Next Step of a Routine"),
+         [](const TAlarmOptions &o) { return o.GetWaitForNextStep(); },
+         [](TAlarmOptions &o, bool on) { o.SetWaitForNextStep(on); }},
         {"aOptCountDownWhileAway", tr("&Count Down While I Am Away"),
          [](const TAlarmOptions &o) { return o.GetCountDownWhileAway(); },
          [](TAlarmOptions &o, bool on) { o.SetCountDownWhileAway(on); }},

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class IClock;
 class TAlarmOptions;
@@ -35,6 +36,17 @@ public:
     static constexpr quint32 RepeatLimitMs = 5 * 60 * 1000; // no new play after this
     static constexpr char RestartAction[] = "restart";
     static constexpr char DismissAction[] = "dismiss";
+    static constexpr char NextStepAction[] = "next-step";
+
+    // What the next alarm says in place of the count-down's words: the end
+    // of a routine's step. A NextCaption adds a button that asks for the
+    // next step (NextStepRequested) in place of "Restart".
+    struct TStepNotice
+    {
+        QString Summary;
+        QString Body;
+        QString NextCaption;
+    };
 
     // window: the main window, whose clicks and keys dismiss the alarm and
     // which asks for attention. Options, clock and window must outlive the
@@ -46,10 +58,17 @@ public:
     // The -id of the instance, named in the notifications; empty: none.
     void SetInstanceName(const QString &name) { FInstanceName = name; }
 
+    // The next alarm (only that one) tells of a routine's step.
+    void SetNextNotice(const TStepNotice &notice) { FNextNotice = notice; }
+    // The next count that starts leaves a ringing alarm ringing: it is the
+    // next step of a routine, and the alarm tells of the one that ended.
+    void KeepRingingIntoNextCount() { FKeepRinging = true; }
+
     // The engine's events.
     void StateChanged(const TStopWatch &watch);
     void CountChanged(const TStopWatch &watch);
-    // Rings when the count-down reached zero by itself. Answers whether it
+    // Rings when the count-down reached zero by itself (or a count-up its
+    // length). Answers whether it
     // rings; then a missing notification service is made up for by
     // StoppedBalloonWanted.
     bool CountStopped(const TStopWatch &watch);
@@ -69,6 +88,8 @@ public:
 signals:
     // The notification's "Restart": count down again from that value.
     void RestartRequested(quint32 seconds);
+    // The notification's button for the next step of a routine.
+    void NextStepRequested();
     // The notification was clicked, or the options bring the window up.
     void RestoreRequested();
     // The ended count's notification could not be shown.
@@ -101,6 +122,8 @@ private:
     std::unique_ptr<IAlertSound> FSound;
     std::unique_ptr<INotifier> FNotifier;
     QString FInstanceName;
+    std::optional<TStepNotice> FNextNotice;
+    bool FKeepRinging = false;
 
     TWatchState FLastState = wsIdle;
     quint32 FStartValue = 0; // seconds the count-down in progress began from

@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/DurationText.h"
 #include "core/TimeValue.h"
+#include "ui/RoutinePicker.h"
 #include "ui/TaskDialog.h"
 #include "ui/TimerSpinEdit.h"
 #include "ui/TrayImages.h"
@@ -643,9 +644,28 @@ void TTimerSetForm::showEvent(QShowEvent *event)
     }
 }
 
+void TTimerSetForm::OfferRoutines(const QStringList &names)
+{
+    auto *picker = new TRoutinePicker(names, this);
+    auto *root = qobject_cast<QVBoxLayout *>(layout());
+    // Below the presets, above the stretch and the buttons.
+    root->insertWidget(2, picker);
+    setTabOrder(btDeletePreset, picker->List());
+    setTabOrder(picker->List(), picker->RunButton());
+    setTabOrder(picker->RunButton(), btOK);
+    connect(picker, &TRoutinePicker::Chosen, this, [this](const QString &name) {
+        FChosenRoutine = name;
+        done(RunRoutineResult);
+    });
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(size().expandedTo(sizeHint()));
+}
+
 bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QString &caption,
                          const QString &userPresetFilename, const QString &defaultPresetFilename,
-                         bool savingPresetsAllowed, QWidget *parent, const IClock *clock)
+                         bool savingPresetsAllowed, QWidget *parent, const IClock *clock,
+                         const QStringList &routineNames, QString *chosenRoutine)
 {
     // The dialog has no owner: it lives for this call only.
     auto form = std::make_unique<TTimerSetForm>();
@@ -658,6 +678,8 @@ bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QStr
     form->SetUserPresetFilename(userPresetFilename);
     form->SetDefaultPresetFilename(defaultPresetFilename);
     form->LoadPresets();
+    if (chosenRoutine != nullptr)
+        form->OfferRoutines(routineNames);
     if (parent != nullptr) {
         // Kept above the caller's window (which may stay on top).
         form->winId();
@@ -666,6 +688,8 @@ bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QStr
     }
     const int result = form->exec();
     form->RethrowCloseError();
+    if (result == TTimerSetForm::RunRoutineResult && chosenRoutine != nullptr)
+        *chosenRoutine = form->ChosenRoutine();
     if (result != QDialog::Accepted)
         return false;
     form->GetTimeValue(aTimeValue);

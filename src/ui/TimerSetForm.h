@@ -98,6 +98,12 @@ public:
     void SaveCurrentPreset();
     void DeleteSelectedPreset();
 
+    // Offers these routines beside the presets (TRoutinePicker). Running one
+    // closes the dialog with RunRoutineResult; ChosenRoutine names it.
+    static constexpr int RunRoutineResult = 2;
+    void OfferRoutines(const QStringList &names);
+    const QString &ChosenRoutine() const { return FChosenRoutine; }
+
     // Brings the enabled state of the actions and of OK up to date.
     void UpdateActions();
 
@@ -138,6 +144,7 @@ private:
     QCollator FCaptionCollator;
     std::exception_ptr FCloseError;
     const IClock *FClock = nullptr;
+    QString FChosenRoutine;
 
     // The spin edits' parts before the duration field began to drive them.
     std::array<quint32, 4> FPartsBeforeTyping = {};
@@ -171,8 +178,11 @@ private:
 // is out of range. parent, when given, keeps the dialog above that window,
 // and the dialog opens centred over it while it is on the screen; otherwise
 // the dialog is centred on the screen. clock, when given, is the one typed
-// clock times are measured from.
+// clock times are measured from. With routineNames, the dialog offers them
+// too; a routine chosen there is put into *chosenRoutine, and the answer is
+// false (no value was chosen).
 bool ExecuteTimerSetForm(TTimeValue &aTimeValue, TStopWatchMode mode, const QString &caption,
                          const QString &userPresetFilename, const QString &defaultPresetFilename,
                          bool savingPresetsAllowed, QWidget *parent = nullptr,
-                         const IClock *clock = nullptr);
+                         const IClock *clock = nullptr, const QStringList &routineNames = {},
+                         QString *chosenRoutine = nullptr);

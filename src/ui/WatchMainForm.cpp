@@ -17,6 +17,7 @@
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
+#include "ui/RoutineRunner.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
 #include "ui/TickErrorReport.h"
@@ -56,6 +57,7 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
     WireJournal();
     WireTimeAway();
     WireEventCommands();
+    WireRoutines();
     FActionUpdater = new TActionUpdater([this] { MainActionListUpdate(); }, this);
     FTickErrors = new TTickErrorReport(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -253,6 +255,7 @@ void TWatchMainForm::StopWatchCounterChanged(TStopWatch &sender)
 {
     UpdateTimeDisplay(sender);
     FAlert->CountChanged(sender);
+    FRoutineRunner->CountChanged(sender);
     NotifyRemote();
 }
 
@@ -274,6 +277,8 @@ void TWatchMainForm::StopWatchStopped(TStopWatch &sender)
 {
     UpdateTimeDisplay(GetCurStopWatch());
     EraseResumeFile();
+    // First the routine: the end of its step is what the alarm tells.
+    FRoutineRunner->CountStopped(sender);
     FJournal->Stopped(sender);
     FEventCommands->CountStopped(sender);
     if (!FAlert->CountStopped(sender))

@@ -22,6 +22,8 @@ class THistoryLauncher;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
+class TRoutineLibrary;
+class TRoutineRunner;
 class TStatusPane;
 class TStopWatch;
 class TStopWatchConfig;
@@ -140,6 +142,16 @@ public:
     // user and starts nothing else meanwhile.
     bool WaitingForStartValue() const { return FWaitingForStartValue; }
 
+    // --- Routines (WatchMainFormRoutines.cpp) ------------------------------
+
+    // StartRoutine (IRemoteTarget): runs the routine of that name from its
+    // first step; nothing when a count is going on. Raises EStopWatchError
+    // when there is no such routine.
+    // Goes on to the next step of the routine that runs; false when none.
+    bool NextRoutineStep();
+    TRoutineRunner &RoutineRunner() const { return *FRoutineRunner; }
+    TRoutineLibrary &Routines() const { return *FRoutines; }
+
     // --- Laps of a count-up (WatchMainFormActions.cpp) -----------------------
 
     // Records a lap of the running count-up; nothing otherwise.
@@ -181,6 +193,8 @@ public:
     void RunRemoteCommand(quint32 command, quint32 argument);
     void ShowErrorLater(const QString &message);
     qint64 EntryId() const override;
+    void StartRoutine(const QString &name) override;
+    QString RoutineStep() const override;
 
     // A global hot key registered under id was pressed.
     void HotkeyPressed(int id);
@@ -241,6 +255,8 @@ private:
     void WireJournal();
     void WireTimeAway();
     void WireEventCommands();
+    void WireRoutines();
+    void ShowRoutineStep();
     void FormCreate();
     void FormDestroy();
 
@@ -368,6 +384,7 @@ private:
     TActionButton *btStop = nullptr;
     QPushButton *btOptions = nullptr;
     TStatusPane *spVersion = nullptr;
+    TStatusPane *spRoutine = nullptr; // the routine's step, in place of the version
     TStatusPane *spReleaseInfo = nullptr;
     TStatusPane *spState = nullptr;
     TStatusPane *spMode = nullptr;
@@ -380,6 +397,8 @@ private:
     TTimeAwayController *FTimeAway = nullptr; // what the time away counts
     TJournalRecorder *FJournal = nullptr;     // every count as an entry of the journal
     TEventCommands *FEventCommands = nullptr; // the user's commands at timer events
+    TRoutineLibrary *FRoutines = nullptr;     // the routines the user can run
+    TRoutineRunner *FRoutineRunner = nullptr; // the routine that runs, step by step
 
     // Actions
     QAction *aStart = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/HistoryLauncher.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
+#include "ui/RoutineRunner.h"
 #include "ui/StatusPane.h"
 #include "ui/TaskDialog.h"
 #include "ui/ThinProgressBar.h"
@@ -477,6 +478,9 @@ void TWatchMainForm::ShowAboutBox()
 
 void TWatchMainForm::aStartExecute()
 {
+    // A routine's step that waits for the start key starts with it.
+    if (FRoutineRunner->Waiting() && NextRoutineStep())
+        return;
     StopWatchStart(nullptr);
 }
 

@@ -139,6 +139,10 @@ void TWatchMainForm::CreateStatusBar()
     spVersion = new TStatusPane(tr("Version:  "), bar);
     spVersion->setObjectName(QStringLiteral("spVersion"));
     spVersion->SetCaption(AboutInfo::ProgramVersion());
+    spRoutine = new TStatusPane(QString(), bar);
+    spRoutine->setObjectName(QStringLiteral("spRoutine"));
+    spRoutine->setAccessibleDescription(tr("Step of the routine"));
+    spRoutine->hide();
     spReleaseInfo = new TStatusPane(QString(), bar);
     spReleaseInfo->setObjectName(QStringLiteral("spReleaseInfo"));
     //: Status-bar label before the state (Idle, Running, ...); keep the two blanks at the end.
@@ -154,6 +158,7 @@ void TWatchMainForm::CreateStatusBar()
     spMode->setAccessibleDescription(tr("Direction of the next count"));
 
     bar->addWidget(spVersion);
+    bar->addWidget(spRoutine);
     bar->addWidget(spReleaseInfo, 1);
     bar->addPermanentWidget(spState);
     bar->addPermanentWidget(spMode);

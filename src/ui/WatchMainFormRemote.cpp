@@ -137,6 +137,9 @@ void TWatchMainForm::RunRemoteCommand(quint32 command, quint32 argument)
     case rcLeaveAwayOut:
         FTimeAway->LeaveOutLast();
         break;
+    case rcNextStep:
+        NextRoutineStep(); // nothing when no routine runs
+        break;
     case rcSetDirection: {
         TStopWatchMode mode = tmCountUp;
         if (RemoteDirectionToMode(argument, mode))
@@ -151,7 +154,8 @@ void TWatchMainForm::RunRemoteCommand(quint32 command, quint32 argument)
 // The error box of a remote command, opened once the caller has its answer.
 void TWatchMainForm::ShowErrorLater(const QString &message)
 {
-    QMetaObject::invokeMethod(this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
 }
 
 // IRemoteTarget::Query: the state, the value in seconds, the direction (of

@@ -11,6 +11,7 @@
 #include "options/StopWatchOptions.h"
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
+#include "ui/RoutineLibrary.h"
 #include "ui/TimerSetForm.h"
 #include "ui/WatchMainForm.h"
 
@@ -76,7 +77,7 @@ void TWatchMainForm::PostStartupMessages()
     bool start = false;
     try {
         resume = FOptions.GetStartupResumeLast() && FConfig.CanAutoResume();
-        start = !resume && (FConfig.StartTimerOnLaunch() || FConfig.HasLaunchCount());
+        start = !resume && StartsCountOnLaunch();
     } catch (const std::exception &error) {
         // Deciding reads no file and should not fail; if it does all the
         // same, nothing is resumed or started, the error is shown once the
@@ -119,11 +120,11 @@ void TWatchMainForm::StartupMessage(int message)
     }
 }
 
-// The command line asks for a count at start-up: -start, -countdown or
-// -countup.
+// The command line asks for a count at start-up: -start, -countdown,
+// -countup or -routine.
 bool TWatchMainForm::StartsCountOnLaunch() const
 {
-    return FConfig.StartTimerOnLaunch() || FConfig.HasLaunchCount();
+    return FConfig.StartTimerOnLaunch() || FConfig.HasLaunchCount() || FConfig.HasLaunchRoutine();
 }
 
 // Starts the count the command line asks for: from the typed duration of
@@ -131,6 +132,10 @@ bool TWatchMainForm::StartsCountOnLaunch() const
 // duration that cannot be read raises its error; nothing starts.
 void TWatchMainForm::StartCountOnLaunch()
 {
+    if (FConfig.HasLaunchRoutine()) {
+        StartRoutine(FConfig.LaunchRoutineName());
+        return;
+    }
     if (!FConfig.HasLaunchCount()) {
         StopWatchStart(nullptr);
         return;
@@ -227,9 +232,21 @@ bool TWatchMainForm::AskInitialValue(TStopWatchSnapshot &working)
 bool TWatchMainForm::ExecuteStartValueDialog(TTimeValue &value, const QString &caption)
 {
     const QScopedValueRollback<bool> waiting(FWaitingForStartValue, true);
-    return ExecuteTimerSetForm(value, FOptions.GetTimerMode(), caption,
-                               FConfig.UserPresetFilename(), FConfig.DefaultPresetFilename(),
-                               FConfig.CanWriteConfig(), this, &FClock);
+    QStringList routines;
+    for (const TRoutine &routine : FRoutines->Routines())
+        routines << routine.Name;
+    QString chosenRoutine;
+    const bool chosen =
+        ExecuteTimerSetForm(value, FOptions.GetTimerMode(), caption, FConfig.UserPresetFilename(),
+                            FConfig.DefaultPresetFilename(), FConfig.CanWriteConfig(), this,
+                            &FClock, routines, &chosenRoutine);
+    // A routine chosen there starts once the start that opened the dialog
+    // has given up.
+    if (!chosenRoutine.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, chosenRoutine] { RunGuarded([&] { StartRoutine(chosenRoutine); }); },
+            Qt::QueuedConnection);
+    return chosen;
 }
 
 void TWatchMainForm::StopWatchStartFrom(quint32 aSecondCount)

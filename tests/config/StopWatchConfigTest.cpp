@@ -428,6 +428,7 @@ TEST_F(StopWatchConfigTest, FurtherSectionsFollowTheOptionsSectionsAndReadBack)
     EXPECT_EQ(saved.readAll(), optionsText + "\r\n[Alarm]\r\nBringToFront=False\r\n"
                                              "CountDownWhileAway=False\r\nPlaySound=True\r\n"
                                              "RepeatSound=False\r\nSoundFile=\r\n"
+                                             "WaitForNextStep=False\r\n"
                                              "WarnBeforeEnd=False\r\nWarningSeconds=60\r\n"
                                              "WarningSound=False\r\n"
                                              "\r\n[Away]\r\nAwayWhenLocked=True\r\n"

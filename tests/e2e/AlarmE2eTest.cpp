@@ -233,3 +233,68 @@ TEST_F(AlarmE2eTest, TheWarningComesOnceBeforeTheEnd)
                                             QStringLiteral("CRITICAL Tea: time is up")}));
     EXPECT_EQ(TDunst::Displayed(), 1) << "the alarm replaced the warning";
 }
+
+// A routine of three short steps run by the real program: the alarm rings at
+// the end of each step, naming it, and the next step starts by itself;
+// vazivazorctl next skips a step; each step is an entry of the journal,
+// named after it and holding the routine's name.
+TEST_F(AlarmE2eTest, ARoutineRunsItsStepsRingsAtEachAndNextSkips)
+{
+    const QString folder = FHome.Path() + QStringLiteral("/.config/Mirrowen/vazivazor/config");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteText(folder + QStringLiteral("/VaziVazor.routines"),
+                          "[Short]\n"
+                          "step = Work; 3s; down\n"
+                          "step = Stretch; 0:02; up\n"
+                          "step = Rest; 10m; down\n"));
+    const auto step = [] {
+        return RunTool(QStringLiteral("gdbus"),
+                       {QStringLiteral("call"), QStringLiteral("--session"),
+                        QStringLiteral("--dest"), QStringLiteral("com.mirrowen.VaziVazor"),
+                        QStringLiteral("--object-path"), QStringLiteral("/com/mirrowen/VaziVazor"),
+                        QStringLiteral("--method"),
+                        QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                        QStringLiteral("com.mirrowen.VaziVazor"), QStringLiteral("Step")})
+            .Output;
+    };
+    FApp = std::make_unique<TRunningApp>(
+        FHome, QStringList{QStringLiteral("-id:Tea"), QStringLiteral("-routine:short")});
+    ASSERT_NE(FApp->WaitForMainWindow(), 0u);
+    ASSERT_TRUE(
+        FApp->WaitUntil([&] { return step() == QStringLiteral("(<'Work · 1 of 3'>,)"); }, 20000))
+        << step().toStdString();
+
+    // Work ends: the alarm rings and tells of it; Stretch counts up by itself.
+    ASSERT_TRUE(TDunst::WaitFor([&] {
+        return FDunst->Shown().contains(QStringLiteral("CRITICAL Tea: Work has ended"));
+    })) << FDunst->Shown().join('|').toStdString();
+    // Stretch ends at its length (a count-up): the alarm again; then Rest.
+    ASSERT_TRUE(TDunst::WaitFor([&] {
+        return FDunst->Shown().contains(QStringLiteral("CRITICAL Tea: Stretch has ended"));
+    })) << FDunst->Shown().join('|').toStdString();
+    ASSERT_TRUE(
+        FApp->WaitUntil([&] { return step() == QStringLiteral("(<'Rest · 3 of 3'>,)"); }, 20000))
+        << step().toStdString();
+    EXPECT_EQ(Ctl({QStringLiteral("state")}).Output, QStringLiteral("running"));
+    EXPECT_EQ(Ctl({QStringLiteral("direction")}).Output, QStringLiteral("down"));
+    EXPECT_TRUE(QFileInfo::exists(SoundFile())) << "the alarm sounded";
+
+    // next ends the last step: the routine is over, nothing runs.
+    ASSERT_EQ(Ctl({QStringLiteral("next")}).ExitCode, 0);
+    ASSERT_TRUE(FApp->WaitUntil([&] { return step() == QStringLiteral("(<''>,)"); }, 20000));
+    EXPECT_EQ(Ctl({QStringLiteral("state")}).Output, QStringLiteral("idle"));
+
+    // An unknown routine is refused with its reason.
+    const TToolRun unknown = Ctl({QStringLiteral("routine"), QStringLiteral("Nope")});
+    EXPECT_NE(unknown.ExitCode, 0);
+    EXPECT_TRUE(unknown.Errors.contains(QStringLiteral("Nope"))) << unknown.Errors.toStdString();
+
+    // The journal (the real SQLite file) holds each step as an entry.
+    const TToolRun log =
+        Ctl({QStringLiteral("log"), QStringLiteral("--csv"), QStringLiteral("--journal"),
+             FHome.Path() + QStringLiteral("/.local/share/Mirrowen/vazivazor/journal.sqlite")});
+    ASSERT_EQ(log.ExitCode, 0) << log.Errors.toStdString();
+    for (const char *entry : {"Work,,Short", "Stretch,,Short", "Rest,,Short"})
+        EXPECT_TRUE(log.Output.contains(QLatin1String(entry))) << entry << "\n"
+                                                               << log.Output.toStdString();
+}

@@ -1,0 +1,136 @@
+#include "ui/RoutineRunner.h"
+
+#include "core/StopWatch.h"
+#include "core/StopWatchSnapshot.h"
+
+#include <QTimer>
+
+TRoutineRunner::TRoutineRunner(TStartCount startCount, TWaitWanted waitWanted, QObject *parent)
+    : QObject(parent), FStartCount(std::move(startCount)), FWaitWanted(std::move(waitWanted))
+{}
+
+void TRoutineRunner::Begin(const TRoutine &routine, const TStopWatch &watch)
+{
+    if (!watch.CanStart() || routine.RunLength() == 0)
+        return;
+    if (FRoutine)
+        End(false);
+    FRoutine = routine;
+    StartStep(0);
+}
+
+bool TRoutineRunner::Next(TStopWatch &watch)
+{
+    if (!FRoutine)
+        return false;
+    if (FWaiting) {
+        FWaiting = false;
+        StartStep(FPosition);
+        return true;
+    }
+    if (watch.CanStop()) {
+        FSkipping = true;
+        watch.Stop();
+        FSkipping = false;
+    }
+    StepDone(false);
+    return true;
+}
+
+QString TRoutineRunner::PositionText() const
+{
+    if (!FRoutine)
+        return {};
+    const TRoutineStep &step = FRoutine->StepOfRun(FPosition);
+    const int round = FRoutine->RoundOfRun(FPosition);
+    if (round == 0)
+        return step.Name;
+    //: The step of a routine on display and where it stands: "Work · 2 of 4"
+    //: (the round, or the step when the routine has one round).
+    return tr("%1 · %2 of %3")
+        .arg(step.Name)
+        .arg(FRoutine->Rounds > 1 ? round : FPosition + 1)
+        .arg(FRoutine->Rounds > 1 ? int(FRoutine->Rounds) : int(FRoutine->Steps.size()));
+}
+
+void TRoutineRunner::CountChanged(TStopWatch &watch)
+{
+    if (!FRoutine || FWaiting || FStarting || watch.GetState() == wsIdle ||
+        watch.GetMode() != tmCountUp)
+        return;
+    if (watch.GetValueAsSeconds() >= FRoutine->StepOfRun(FPosition).Seconds)
+        watch.EndAtLength();
+}
+
+void TRoutineRunner::CountStopped(const TStopWatch &watch)
+{
+    if (!FRoutine || FSkipping || FStarting || FWaiting)
+        return;
+    const TStopWatch::TStopReason reason = watch.GetStopReason();
+    const bool byItself = (reason == TStopWatch::srReachedZero && watch.GetMode() == tmCountDown) ||
+                          reason == TStopWatch::srReachedEnd;
+    if (!byItself) {
+        End(false); // stopped by the user: the routine ends with the step
+        return;
+    }
+    StepDone(true);
+}
+
+void TRoutineRunner::StepDone(bool completed)
+{
+    const TRoutineStep step = FRoutine->StepOfRun(FPosition);
+    const int count = FRoutine->RunLength();
+    emit StepEnded(FRoutine->Name, step.Name, FPosition, count, completed);
+    if (FPosition + 1 >= count) {
+        End(true);
+        return;
+    }
+    ++FPosition;
+    if (completed && FWaitWanted && FWaitWanted()) {
+        FWaiting = true;
+        emit StepWaiting(FRoutine->Name, FRoutine->StepOfRun(FPosition).Name, FPosition, count);
+        emit Changed();
+        return;
+    }
+    // From the event loop: the engine and the window finish the end of the
+    // step (alarm, journal, resume file) before the next count starts.
+    const QString name = FRoutine->Name;
+    const int position = FPosition;
+    QTimer::singleShot(0, this, [this, name, position] {
+        if (FRoutine && FRoutine->Name == name && FPosition == position && !FWaiting)
+            StartStep(position);
+    });
+}
+
+void TRoutineRunner::StartStep(int position)
+{
+    FPosition = position;
+    const TRoutineStep &step = FRoutine->StepOfRun(position);
+    TStopWatchSnapshot snapshot;
+    snapshot.SetMode(step.Mode);
+    snapshot.SetValueInSeconds(step.Mode == tmCountDown ? step.Seconds : 0);
+    snapshot.SetName(step.Name);
+    emit StepStarting(FRoutine->Name, step.Name, position, FRoutine->RunLength());
+    emit Changed();
+    FStarting = true;
+    try {
+        FStartCount(snapshot);
+    } catch (...) {
+        FStarting = false;
+        End(false);
+        throw;
+    }
+    FStarting = false;
+}
+
+void TRoutineRunner::End(bool completed)
+{
+    if (!FRoutine)
+        return;
+    const QString name = FRoutine->Name;
+    FRoutine.reset();
+    FWaiting = false;
+    FPosition = 0;
+    emit Finished(name, completed);
+    emit Changed();
+}
