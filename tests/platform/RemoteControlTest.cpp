@@ -120,6 +120,18 @@ TEST_F(RemoteControlTest, TheInstanceNameReachesTheSameTimer)
     EXPECT_EQ(reply.arguments().value(0).toUInt(), quint32(rsIdle));
 }
 
+// Every command of the interface reaches the program, the last ones added
+// as well (12, show the window, was once dropped as unknown).
+TEST_F(RemoteControlTest, EveryCommandOfTheInterfaceReachesTheTarget)
+{
+    QList<QPair<quint32, quint32>> expected;
+    for (quint32 command = rcStart; command <= rcNextStep; ++command) {
+        EXPECT_EQ(Command(command, 7), 0u) << command;
+        expected.append({command, 7});
+    }
+    EXPECT_EQ(FTarget.Commands, expected);
+}
+
 TEST_F(RemoteControlTest, UnknownNumbersDoNothingAndAnswerZero)
 {
     for (const quint32 command : {0u, 99u, 999u, 0x7FFFFFFFu, 0xFFFFFFFFu})
