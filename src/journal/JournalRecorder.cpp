@@ -216,6 +216,24 @@ void TJournalRecorder::LapsChanged(const TLapList &laps)
     AfterWrite();
 }
 
+void TJournalRecorder::AwayEnded(bool asleep, bool counted)
+{
+    if (FUid.isEmpty())
+        return;
+    FWriter.MarkLastAway(FUid, asleep ? QStringLiteral("asleep") : QStringLiteral("away"),
+                         counted ? QStringLiteral("counted") : QStringLiteral("left-out"));
+    AfterWrite();
+}
+
+void TJournalRecorder::AwayDecided(bool counted)
+{
+    if (FUid.isEmpty())
+        return;
+    FWriter.MarkLastAway(FUid, QString(),
+                         counted ? QStringLiteral("counted") : QStringLiteral("left-out"));
+    AfterWrite();
+}
+
 void TJournalRecorder::Flush()
 {
     if (FOpenWanted && !IsOpen()) {

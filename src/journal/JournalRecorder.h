@@ -47,6 +47,11 @@ public:
     // The count ended by itself (zero) or by the stop command.
     void Stopped(const TStopWatch &watch);
     void LapsChanged(const TLapList &laps);
+    // The user came back to the running count: the time away just ended was
+    // a sleep of the computer or not, and was counted or left out.
+    void AwayEnded(bool asleep, bool counted);
+    // The count's last time away was counted or left out afterwards.
+    void AwayDecided(bool counted);
     // The program closes with the count going on.
     void Closing(const TStopWatch &watch);
     // Writes what is still queued (the end of a count, the close); a journal

@@ -131,6 +131,21 @@ void TJournalWriter::Change(const QString &uid, const QString &kind, qint64 coun
     });
 }
 
+void TJournalWriter::MarkLastAway(const QString &uid, const QString &kind, const QString &choice)
+{
+    Add([=](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral(
+            "UPDATE interval SET kind = coalesce(nullif(?, ''), kind), choice = ? WHERE id = "
+            "(SELECT id FROM interval WHERE entry_id = ? AND kind IN ('away', 'asleep') "
+            "ORDER BY from_at DESC, id DESC LIMIT 1)"));
+        query.addBindValue(kind);
+        query.addBindValue(choice);
+        query.addBindValue(IdOf(db, uid));
+        JournalExec(query);
+    });
+}
+
 void TJournalWriter::Lap(const QString &uid, int number, qint64 split, TJournalTime at)
 {
     Add([=](QSqlDatabase &db) {

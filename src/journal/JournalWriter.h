@@ -52,6 +52,10 @@ public:
     // begins; counted is the entry's count of seconds so far.
     void Change(const QString &uid, const QString &kind, qint64 counted, TJournalTime at);
     void Lap(const QString &uid, int number, qint64 split, TJournalTime at);
+    // The entry's latest time away: its kind (away or asleep; empty: as it
+    // is) and what became of it (counted or left-out). The entry's counted
+    // seconds follow with its next event.
+    void MarkLastAway(const QString &uid, const QString &kind, const QString &choice);
     // The count ended (stopped, zero, closed): its open interval too.
     void End(const QString &uid, const QString &ending, qint64 counted, TJournalTime at);
 

@@ -119,6 +119,15 @@ void TWatchMainForm::WireTimeAway()
     connect(FTimeAway, &TTimeAwayController::AwayBegan, this, &TWatchMainForm::NotifyRemote);
     connect(FTimeAway, &TTimeAwayController::CameBackAfter, this, &TWatchMainForm::NotifyRemote);
     connect(FTimeAway, &TTimeAwayController::AwayDecided, this, &TWatchMainForm::NotifyRemote);
+    // The journal keeps each time away with what became of it.
+    connect(FTimeAway, &TTimeAwayController::CameBackAfter, FJournal,
+            [this](quint32, bool asleep, TTimeAwayKeeper::TOutcome outcome) {
+                FJournal->AwayEnded(asleep, outcome == TTimeAwayKeeper::aoCounted);
+            });
+    connect(FTimeAway, &TTimeAwayController::AwayDecided, FJournal,
+            [this](TTimeAwayKeeper::TOutcome outcome) {
+                FJournal->AwayDecided(outcome == TTimeAwayKeeper::aoCounted);
+            });
     connect(FTimeAway, &TTimeAwayController::Problem, this, &TWatchMainForm::ShowError,
             Qt::QueuedConnection);
 }

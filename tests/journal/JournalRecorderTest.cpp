@@ -123,6 +123,41 @@ TEST_F(JournalRecorderTest, EndingsAndAwayTimeAreRecorded)
               QStringLiteral("counted:- away:left-out counted:-"));
 }
 
+// What became of a time away, told on the return and changed afterwards,
+// lands on the count's latest one; a sleep is kept as such.
+TEST_F(JournalRecorderTest, TheChoiceOfTheLastTimeAwayIsKept)
+{
+    FSettings.SuspendOnIdleTimeout = 3;
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    recorded.Recorder.Open();
+    recorded.Watch.Start();
+    const auto awayAndBack = [&] {
+        for (int i = 0; i < 6; ++i) {
+            FClock.Advance(1000);
+            recorded.Watch.TimerEvent();
+        }
+        ASSERT_EQ(recorded.Watch.GetState(), wsSuspended);
+        FClock.UserInput();
+        recorded.Watch.TimerEvent();
+        ASSERT_EQ(recorded.Watch.GetState(), wsRunning);
+    };
+    const auto kinds = [&] {
+        return Query(QStringLiteral("SELECT group_concat(kind || ':' || choice, ' ') FROM interval "
+                                    "WHERE entry_id = 1 AND choice IS NOT NULL"));
+    };
+    awayAndBack();
+    recorded.Recorder.AwayEnded(false, true);
+    EXPECT_EQ(kinds(), QStringLiteral("away:counted"));
+    awayAndBack();
+    recorded.Recorder.AwayEnded(true, false);
+    EXPECT_EQ(kinds(), QStringLiteral("away:counted asleep:left-out"));
+    recorded.Recorder.AwayDecided(true);
+    EXPECT_EQ(kinds(), QStringLiteral("away:counted asleep:counted"));
+    recorded.Watch.Stop();
+    recorded.Recorder.AwayDecided(false); // no count: nothing to change
+    EXPECT_EQ(kinds(), QStringLiteral("away:counted asleep:counted"));
+}
+
 TEST_F(JournalRecorderTest, APresetNamesTheEntryUnlessTheInstanceHasAnId)
 {
     TRecordedWatch recorded(FClock, FSettings, Journal());

@@ -61,8 +61,8 @@ protected:
     QVariant Property(const char *name)
     {
         QDBusMessage get = QDBusMessage::createMethodCall(
-            MainName, QLatin1String(ObjectPath),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            MainName, QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
         get << QLatin1String(InterfaceName) << QLatin1String(name);
         const QDBusMessage reply = CallAndWait(FClient, get);
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << name;
