@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/DurationText.h"
 #include "core/TimeValue.h"
+#include "ui/ShippedPresetNames.h"
 #include "ui/TaskDialog.h"
 #include "ui/TimerSpinEdit.h"
 #include "ui/TrayImages.h"
@@ -362,7 +363,7 @@ void TTimerSetForm::GetTimeValue(TTimeValue &aTimeValue) const
 
 QString TTimerSetForm::FormatPresetCaption(const QString &name, quint32 seconds)
 {
-    return QStringLiteral("%1 (%2)").arg(name, SecondsToText(seconds));
+    return QStringLiteral("%1 (%2)").arg(ShippedPresetNames::Shown(name), SecondsToText(seconds));
 }
 
 bool TTimerSetForm::IsStorablePresetName(const QString &name)

@@ -37,12 +37,18 @@ bool RunXdotool(const QStringList &arguments, QString *output)
     return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
-TRunningApp::TRunningApp(const TTestHome &home, const QStringList &arguments)
+TRunningApp::TRunningApp(const TTestHome &home, const QStringList &arguments,
+                         const QString &errorFile)
 {
     FProcess.setProcessEnvironment(home.Environment());
     FProcess.setWorkingDirectory(home.Path());
     // The program's own output goes to the test log; nothing to read back.
-    FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (errorFile.isEmpty()) {
+        FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    } else {
+        FProcess.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        FProcess.setStandardErrorFile(errorFile);
+    }
     // The virtual display sees no input for minutes in a long test run; a
     // pointer nudge makes every program start with the user just present, so
     // a count does not begin suspended for idleness. Without X it does nothing.

@@ -14,7 +14,10 @@ class TTestHome;
 class TRunningApp
 {
 public:
-    TRunningApp(const TTestHome &home, const QStringList &arguments);
+    // errorFile, when given, receives the program's stderr (else it goes to
+    // the test log).
+    TRunningApp(const TTestHome &home, const QStringList &arguments,
+                const QString &errorFile = QString());
     ~TRunningApp();
 
     TRunningApp(const TRunningApp &) = delete;
