@@ -77,6 +77,9 @@ signals:
     void BalloonWanted(const QString &title, const QString &text);
     // The alarm began or stopped ringing.
     void RingingChanged(bool ringing);
+    // What the alarm says when it starts ringing ("Tea: time is up"), for
+    // screen readers.
+    void AlarmAnnounced(const QString &summary);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

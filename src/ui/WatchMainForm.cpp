@@ -16,6 +16,7 @@
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
+#include "ui/StateAnnouncer.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
 #include "ui/TickErrorReport.h"
@@ -44,6 +45,7 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
 {
     setWindowIcon(ApplicationIcon());
     FAlert = new TAlertController(FOptions.Alarm(), FClock, this);
+    FAnnouncer = new TStateAnnouncer(this);
     CreateControls();
     CreateActions();
     CreateMenus();
@@ -84,6 +86,7 @@ void TWatchMainForm::WireAlert()
     });
     connect(FAlert, &TAlertController::BalloonWanted, this, &TWatchMainForm::ShowBalloon);
     connect(FAlert, &TAlertController::RingingChanged, this, &TWatchMainForm::NotifyRemote);
+    connect(FAlert, &TAlertController::AlarmAnnounced, FAnnouncer, &TStateAnnouncer::Announce);
 }
 
 // The journal hears the same engine events as the alarm, and the laps.
@@ -228,6 +231,7 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
     UpdateStateDisplay(sender);
     if (MainTimer)
         MainTimer->Reschedule();
+    FAnnouncer->Announce(WatchStateToStr(sender.GetState()));
     FAlert->StateChanged(sender);
     FJournal->StateChanged(sender);
     NotifyRemote();

@@ -20,6 +20,7 @@ class THistoryLauncher;
 class TActionUpdater;
 class TLapPanel;
 class TReadoutPane;
+class TStateAnnouncer;
 class TStatusPane;
 class TStopWatch;
 class TStopWatchConfig;
@@ -368,8 +369,9 @@ private:
     THistoryLauncher *FHistory = nullptr;
     TActionUpdater *FActionUpdater = nullptr;
     TTickErrorReport *FTickErrors = nullptr;
-    TAlertController *FAlert = nullptr;   // the alarm of an ended count-down
-    TJournalRecorder *FJournal = nullptr; // every count as an entry of the journal
+    TAlertController *FAlert = nullptr;    // the alarm of an ended count-down
+    TStateAnnouncer *FAnnouncer = nullptr; // changes of state for screen readers
+    TJournalRecorder *FJournal = nullptr;  // every count as an entry of the journal
 
     // Actions
     QAction *aStart = nullptr;
