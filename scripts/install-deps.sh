@@ -25,6 +25,8 @@ packages=(
   # the alarm: its sound (libcanberra, the freedesktop sound theme) and the
   # tests' notification daemon, ALSA file sink and audio statistics
   libcanberra-dev sound-theme-freedesktop dunst libnotify-bin alsa-utils sox
+  # an XSETTINGS manager: the desktop's sound theme and event-sound switch
+  xsettingsd
   # headless Wayland compositor for the Wayland end-to-end test
   weston
   # Wayland idle protocols (XML, scanner, client library)
@@ -37,6 +39,8 @@ packages=(
   xdg-desktop-portal xdg-desktop-portal-kde
   # screen-reader tests: the accessibility bus and a client reading the tree
   at-spi2-core python3-pyatspi
+  # what the Orca screen reader says (speech-dispatcher's dummy voice)
+  orca speech-dispatcher
   # status bars the README's examples are tried in (vazivazorctl watch)
   waybar i3blocks
   # window-manager tests: a real window manager and a compositor

@@ -230,6 +230,37 @@ etwa -id:Küche.
     </message>
 </context>
 <context>
+    <name>ShippedPresetNames</name>
+    <message>
+        <source>Black tea</source>
+        <translation>Schwarzer Tee</translation>
+    </message>
+    <message>
+        <source>Green tea</source>
+        <translation>Grüner Tee</translation>
+    </message>
+    <message>
+        <source>Hard-boiled egg</source>
+        <translation>Hart gekochtes Ei</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Lange Pause</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Kurze Pause</translation>
+    </message>
+    <message>
+        <source>Soft-boiled egg</source>
+        <translation>Weich gekochtes Ei</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>

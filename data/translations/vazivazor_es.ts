@@ -230,6 +230,37 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
 </context>
 <context>
+    <name>ShippedPresetNames</name>
+    <message>
+        <source>Black tea</source>
+        <translation>Té negro</translation>
+    </message>
+    <message>
+        <source>Green tea</source>
+        <translation>Té verde</translation>
+    </message>
+    <message>
+        <source>Hard-boiled egg</source>
+        <translation>Huevo duro</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Descanso largo</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Descanso corto</translation>
+    </message>
+    <message>
+        <source>Soft-boiled egg</source>
+        <translation>Huevo pasado por agua</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>

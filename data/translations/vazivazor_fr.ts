@@ -231,6 +231,37 @@ comme dans -id:Cuisine.
     </message>
 </context>
 <context>
+    <name>ShippedPresetNames</name>
+    <message>
+        <source>Black tea</source>
+        <translation>Thé noir</translation>
+    </message>
+    <message>
+        <source>Green tea</source>
+        <translation>Thé vert</translation>
+    </message>
+    <message>
+        <source>Hard-boiled egg</source>
+        <translation>Œuf dur</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Longue pause</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Courte pause</translation>
+    </message>
+    <message>
+        <source>Soft-boiled egg</source>
+        <translation>Œuf à la coque</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>

@@ -227,6 +227,37 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     </message>
 </context>
 <context>
+    <name>ShippedPresetNames</name>
+    <message>
+        <source>Black tea</source>
+        <translation>Chá preto</translation>
+    </message>
+    <message>
+        <source>Green tea</source>
+        <translation>Chá verde</translation>
+    </message>
+    <message>
+        <source>Hard-boiled egg</source>
+        <translation>Ovo cozido</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Pausa longa</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Pausa curta</translation>
+    </message>
+    <message>
+        <source>Soft-boiled egg</source>
+        <translation>Ovo quente</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmSettingsDialog</name>
     <message>
         <source>Alarm Settings</source>

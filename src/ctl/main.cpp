@@ -1,5 +1,6 @@
 // vazivazorctl: drives a running Mirrowen VaziVazor over the session bus.
 
+#include "BusTypes.h"
 #include "CtlRequest.h"
 #include "JournalCommand.h"
 #include "PropertyWatch.h"
@@ -164,6 +165,7 @@ int Run(const TCtlRequest &request)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    RegisterBusTypes();
     // Messages and help in the user's language; what scripts read stays.
     const TTranslationLoader translations;
     TCtlRequest request;

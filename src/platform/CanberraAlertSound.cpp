@@ -1,6 +1,7 @@
 #include "platform/CanberraAlertSound.h"
 
 #include "core/UserFile.h"
+#include "platform/AlsaLibrary.h"
 #include "platform/CanberraLibrary.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,9 @@ struct CanberraAlertSound::TPlayTicket
     quint64 Generation;
 };
 
-CanberraAlertSound::CanberraAlertSound() = default;
+CanberraAlertSound::CanberraAlertSound(std::unique_ptr<ISoundSettings> desktopSettings)
+    : FDesktopSettings(std::move(desktopSettings))
+{}
 
 CanberraAlertSound::~CanberraAlertSound()
 {
@@ -75,6 +78,9 @@ bool CanberraAlertSound::EnsureContext()
                                         CA_PROP_APPLICATION_ID, "com.mirrowen.VaziVazor",
                                         CA_PROP_APPLICATION_ICON_NAME, "com.mirrowen.VaziVazor",
                                         nullptr);
+    // ALSA, one of libcanberra's drivers, would write its own lines for
+    // every failure; what failed is told once below instead.
+    TAlsaLibrary::SilenceMessages();
     if (error == CA_SUCCESS)
         error = FCa->ContextOpen(FContext);
     if (error == CA_SUCCESS)
@@ -96,6 +102,7 @@ void CanberraAlertSound::Play(const QString &soundFile)
     if (!EnsureContext())
         return;
     Stop();
+    const TSoundSettings desktop = FDesktopSettings->Read();
     if (!soundFile.isEmpty()) {
         // libcanberra opens the file blocking on the GUI thread and reads all
         // of it: what is no regular file (a FIFO would block for ever, a
@@ -104,8 +111,8 @@ void CanberraAlertSound::Play(const QString &soundFile)
         QString refusal;
         int error = CA_ERROR_NOTFOUND;
         if (UserFile::IsReadableRegularFile(soundFile, SoundFileLimit, refusal))
-            error = PlayOne(CA_PROP_MEDIA_FILENAME, QFile::encodeName(soundFile));
-        if (error == CA_SUCCESS)
+            error = PlayOne(CA_PROP_MEDIA_FILENAME, QFile::encodeName(soundFile), desktop);
+        if (error == CA_SUCCESS || (refusal.isEmpty() && ReportedMissingDevice()))
             return;
         FReporter.Report(
             QStringLiteral("file:") + soundFile,
@@ -113,21 +120,29 @@ void CanberraAlertSound::Play(const QString &soundFile)
                            "theme's sound instead")
                 .arg(soundFile, refusal.isEmpty() ? CanberraError(*FCa, error) : refusal));
     }
-    int error = PlayOne(CA_PROP_EVENT_ID, ThemeEvent);
+    int error = PlayOne(CA_PROP_EVENT_ID, ThemeEvent, desktop);
     if (error == CA_ERROR_NOTFOUND)
-        error = PlayOne(CA_PROP_EVENT_ID, FallbackThemeEvent);
-    if (error != CA_SUCCESS)
+        error = PlayOne(CA_PROP_EVENT_ID, FallbackThemeEvent, desktop);
+    // Event sounds turned off on the desktop: libcanberra refuses, as asked.
+    if (error != CA_SUCCESS && error != CA_ERROR_DISABLED && !ReportedMissingDevice())
         FReporter.Report(QStringLiteral("theme:%1").arg(error),
                          QStringLiteral("cannot play the alarm sound of the sound theme (%1)")
                              .arg(CanberraError(*FCa, error)));
 }
 
-int CanberraAlertSound::PlayOne(const char *property, const QByteArray &value)
+int CanberraAlertSound::PlayOne(const char *property, const QByteArray &value,
+                                const TSoundSettings &desktop)
 {
     ca_proplist *properties = nullptr;
     if (FCa->ProplistCreate(&properties) != CA_SUCCESS)
         return CA_ERROR_OOM;
     FCa->ProplistSets(properties, property, value.constData());
+    if (!desktop.ThemeName.isEmpty())
+        FCa->ProplistSets(properties, CA_PROP_CANBERRA_XDG_THEME_NAME,
+                          desktop.ThemeName.toUtf8().constData());
+    const bool ownFile = qstrcmp(property, CA_PROP_MEDIA_FILENAME) == 0;
+    FCa->ProplistSets(properties, CA_PROP_CANBERRA_ENABLE,
+                      ownFile || desktop.EventSounds ? "1" : "0");
     FCa->ProplistSets(properties, CA_PROP_EVENT_DESCRIPTION, "Time is up");
     FCa->ProplistSets(properties, CA_PROP_MEDIA_ROLE, "event");
 
@@ -159,10 +174,20 @@ void CanberraAlertSound::PlayDone(quint64 generation, int error)
         return; // a sound cut off by a newer one
     if (error == CA_SUCCESS)
         emit Finished();
-    else if (error != CA_ERROR_CANCELED)
+    else if (error != CA_ERROR_CANCELED && !ReportedMissingDevice())
         FReporter.Report(
             QStringLiteral("playing:%1").arg(error),
             QStringLiteral("the alarm sound stopped early (%1)").arg(CanberraError(*FCa, error)));
+}
+
+bool CanberraAlertSound::ReportedMissingDevice()
+{
+    QString why;
+    if (TAlsaLibrary::HasPlaybackDevice(why))
+        return false;
+    FReporter.Report(QStringLiteral("device"),
+                     QStringLiteral("no alarm sound: no sound device was found (%1)").arg(why));
+    return true;
 }
 
 void CanberraAlertSound::Stop()

@@ -14,11 +14,14 @@
 #include "platform/NullLastInputSource.h"
 #include "platform/NullNotifier.h"
 #include "platform/NullRemoteControl.h"
+#include "platform/NullSoundSettings.h"
 #include "platform/PortalGlobalHotkeys.h"
 #include "platform/ScreenSaverLockSource.h"
+#include "platform/PortalSoundSettings.h"
 #include "platform/X11GlobalHotkeys.h"
 #include "platform/X11LastInputSource.h"
 #include "platform/X11SyncLastInputSource.h"
+#include "platform/XSettingsSoundSettings.h"
 
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
@@ -259,12 +262,69 @@ void LogTrayChoice(bool trayAvailable)
                   QStringLiteral("minimising leaves an ordinary minimised window"));
 }
 
+namespace {
+
+std::unique_ptr<ISoundSettings> XSettingsSource(const TBackendChoice &choice)
+{
+    const QString name = QStringLiteral("XSETTINGS");
+    if (choice.Skipped(name))
+        return nullptr;
+    const auto display = ApplicationX11Display();
+    if (!display) {
+        choice.PassOver(name, NotX11Reason());
+        return nullptr;
+    }
+    auto settings =
+        std::make_unique<XSettingsSoundSettings>(display->Connection, display->RootWindow);
+    if (!settings->HasManager()) {
+        choice.PassOver(name, QStringLiteral("no XSETTINGS manager on the X display"));
+        return nullptr;
+    }
+    choice.Choose(name, QStringLiteral("Net/SoundThemeName, Net/EnableEventSounds"));
+    return settings;
+}
+
+std::unique_ptr<ISoundSettings> PortalSource(const TBackendChoice &choice)
+{
+    const QString name = QStringLiteral("org.freedesktop.portal.Settings");
+    if (choice.Skipped(name))
+        return nullptr;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        choice.PassOver(name, QStringLiteral("no session bus"));
+        return nullptr;
+    }
+    // Asking a portal that does not run would start it for a setting or two.
+    if (!bus.interface()
+             ->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop"))
+             .value()) {
+        choice.PassOver(name, QStringLiteral("no desktop portal running"));
+        return nullptr;
+    }
+    choice.Choose(name, QStringLiteral("org.gnome.desktop.sound"));
+    return std::make_unique<PortalSoundSettings>(bus);
+}
+
+} // namespace
+
+std::unique_ptr<ISoundSettings> CreateSoundSettings()
+{
+    const TBackendChoice choice(QStringLiteral("sound settings"));
+    if (auto settings = XSettingsSource(choice))
+        return settings;
+    if (auto settings = PortalSource(choice))
+        return settings;
+    choice.Choose(QStringLiteral("none"),
+                  QStringLiteral("libcanberra's default theme, event sounds on"));
+    return std::make_unique<NullSoundSettings>();
+}
+
 std::unique_ptr<IAlertSound> CreateAlertSound()
 {
     TBackendChoice(QStringLiteral("alarm sound"))
         .Choose(QStringLiteral("libcanberra"),
                 QStringLiteral("its sound driver loads at the first alarm"));
-    return std::make_unique<CanberraAlertSound>();
+    return std::make_unique<CanberraAlertSound>(CreateSoundSettings());
 }
 
 std::unique_ptr<INotifier> CreateNotifier()

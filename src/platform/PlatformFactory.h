@@ -6,6 +6,7 @@
 #include "platform/ILastInputSource.h"
 #include "platform/INotifier.h"
 #include "platform/IRemoteControl.h"
+#include "platform/ISoundSettings.h"
 
 #include <functional>
 #include <memory>
@@ -41,8 +42,13 @@ std::unique_ptr<IGlobalHotkeys> CreateGlobalHotkeys();
 // an inactive one when there is no session bus or the names are taken.
 std::unique_ptr<IRemoteControl> CreateRemoteControl(IRemoteTarget &target);
 
+// The desktop's sound theme and event-sound switch from the X display's
+// XSETTINGS manager, else the running desktop portal's Settings; none
+// elsewhere.
+std::unique_ptr<ISoundSettings> CreateSoundSettings();
+
 // The alarm sound through libcanberra (which loads its sound driver at the
-// first sound).
+// first sound), following the desktop's sound settings.
 std::unique_ptr<IAlertSound> CreateAlertSound();
 
 // Desktop notifications on the session bus; without a bus, a notifier that

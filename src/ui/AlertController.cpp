@@ -135,6 +135,7 @@ void TAlertController::Ring(const TStopWatch &watch)
     INotifier::TNotice notice;
     notice.Summary =
         FInstanceName.isEmpty() ? tr("Time is up") : tr("%1: time is up").arg(FInstanceName);
+    emit AlarmAnnounced(notice.Summary);
     notice.Body = tr("Counted down from %1, ended at %2.")
                       .arg(ValueText(FStartValue), ClockText(watch.GetStopTime()));
     notice.Urgent = true;

@@ -100,6 +100,9 @@ signals:
     void RingingChanged(bool ringing);
     // The warning ahead of the end of a count-down was given.
     void WarningGiven();
+    // What the alarm says when it starts ringing ("Tea: time is up"), for
+    // screen readers.
+    void AlarmAnnounced(const QString &summary);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

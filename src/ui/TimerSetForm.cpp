@@ -4,6 +4,7 @@
 #include "core/DurationText.h"
 #include "core/TimeValue.h"
 #include "ui/RoutinePicker.h"
+#include "ui/ShippedPresetNames.h"
 #include "ui/TaskDialog.h"
 #include "ui/TimerSpinEdit.h"
 #include "ui/TrayImages.h"
@@ -363,7 +364,7 @@ void TTimerSetForm::GetTimeValue(TTimeValue &aTimeValue) const
 
 QString TTimerSetForm::FormatPresetCaption(const QString &name, quint32 seconds)
 {
-    return QStringLiteral("%1 (%2)").arg(name, SecondsToText(seconds));
+    return QStringLiteral("%1 (%2)").arg(ShippedPresetNames::Shown(name), SecondsToText(seconds));
 }
 
 bool TTimerSetForm::IsStorablePresetName(const QString &name)

@@ -18,6 +18,7 @@
 #include "ui/LapPanel.h"
 #include "ui/ReadoutPane.h"
 #include "ui/RoutineRunner.h"
+#include "ui/StateAnnouncer.h"
 #include "ui/StatusPane.h"
 #include "ui/ThinProgressBar.h"
 #include "ui/TickErrorReport.h"
@@ -50,6 +51,7 @@ TWatchMainForm::TWatchMainForm(TStopWatchOptions &options, TStopWatchConfig &con
     FTimeAway = new TTimeAwayController(FOptions.Away(), FClock, this);
     FEventCommands = new TEventCommands(
         FOptions.EventCommands(), [this] { return FStopWatch.get(); }, this);
+    FAnnouncer = new TStateAnnouncer(this);
     CreateControls();
     CreateActions();
     CreateMenus();
@@ -93,6 +95,7 @@ void TWatchMainForm::WireAlert()
     });
     connect(FAlert, &TAlertController::BalloonWanted, this, &TWatchMainForm::ShowBalloon);
     connect(FAlert, &TAlertController::RingingChanged, this, &TWatchMainForm::NotifyRemote);
+    connect(FAlert, &TAlertController::AlarmAnnounced, FAnnouncer, &TStateAnnouncer::Announce);
 }
 
 // The journal hears the same engine events as the alarm, and the laps.
@@ -273,6 +276,7 @@ void TWatchMainForm::StopWatchStateChanged(TStopWatch &sender)
     UpdateStateDisplay(sender);
     if (MainTimer)
         MainTimer->Reschedule();
+    FAnnouncer->Announce(WatchStateToStr(sender.GetState()));
     FAlert->StateChanged(sender);
     FJournal->StateChanged(sender);
     FTimeAway->StateChanged(sender);

@@ -24,6 +24,7 @@ class TLapPanel;
 class TReadoutPane;
 class TRoutineLibrary;
 class TRoutineRunner;
+class TStateAnnouncer;
 class TStatusPane;
 class TStopWatch;
 class TStopWatchConfig;
@@ -399,6 +400,7 @@ private:
     TEventCommands *FEventCommands = nullptr; // the user's commands at timer events
     TRoutineLibrary *FRoutines = nullptr;     // the routines the user can run
     TRoutineRunner *FRoutineRunner = nullptr; // the routine that runs, step by step
+    TStateAnnouncer *FAnnouncer = nullptr;    // changes of state for screen readers
 
     // Actions
     QAction *aStart = nullptr;

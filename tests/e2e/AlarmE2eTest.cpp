@@ -84,8 +84,8 @@ protected:
     void StartCountDown(quint32 seconds, const QStringList &arguments = {})
     {
         if (!FApp) {
-            FApp = std::make_unique<TRunningApp>(FHome, QStringList{QStringLiteral("-id:Tea")} +
-                                                            arguments);
+            FApp = std::make_unique<TRunningApp>(
+                FHome, QStringList{QStringLiteral("-id:Tea")} + arguments, FErrorFile);
             ASSERT_NE(FApp->WaitForMainWindow(), 0u);
             ASSERT_TRUE(FApp->WaitUntil([] { return Ctl({QStringLiteral("state")}).ExitCode == 0; },
                                         10000));
@@ -100,6 +100,7 @@ protected:
     }
 
     TTestHome FHome;
+    QString FErrorFile; // the program's stderr when set
     std::unique_ptr<TDunst> FDunst;
     std::unique_ptr<TRunningApp> FApp;
 };
@@ -126,6 +127,33 @@ TEST_F(AlarmE2eTest, TheEndOfACountDownSoundsAndAStoppedCountDoesNot)
         << "sound of " << stats.Seconds << " s";
     EXPECT_LT(stats.Seconds, 7.0);
     EXPECT_GT(stats.Rms, 0.01) << "silence";
+}
+
+// With no sound device, alarm after alarm, stderr has one line that says
+// so, and none of the sound system's own.
+TEST_F(AlarmE2eTest, WithoutASoundDeviceOneLineSaysSo)
+{
+    ASSERT_TRUE(WriteText(FHome.Path() + QStringLiteral("/.asoundrc"),
+                          "pcm.!default {\n  type hw\n  card \"NoSuchCard\"\n}\n"));
+    FErrorFile = FHome.Path() + QStringLiteral("/../stderr.txt");
+    // A runtime folder of its own, or Qt says that it uses a fallback.
+    const QString runtime = FHome.Path() + QStringLiteral("/../run");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    for (int alarm = 0; alarm < 3; ++alarm) {
+        StartCountDown(1);
+        ASSERT_TRUE(WaitForAlarm(QStringLiteral("ringing")));
+        ASSERT_EQ(Ctl({QStringLiteral("dismiss")}).ExitCode, 0);
+    }
+    // Ended, the program has written all it will.
+    ASSERT_EQ(Ctl({QStringLiteral("exit")}).ExitCode, 0);
+    ASSERT_TRUE(FApp->WaitForExit());
+    const QStringList lines = ReadText(FErrorFile).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("vazivazor: no alarm sound: no sound device")))
+        << lines[0].toStdString();
 }
 
 TEST_F(AlarmE2eTest, TheNotificationStaysRestartsAndDismisses)

@@ -632,10 +632,17 @@ TEST_F(RemoteE2eTest, VazivazorctlAddsAndTakesTimeFromARunningCountDown)
     const quint32 taken = Query(app, 2);
     EXPECT_TRUE(taken > 340 && taken <= 360) << taken;
 
-    // Past the day limit: refused, and the count goes on as it was.
-    const TToolRun refused = Ctl({QStringLiteral("add"), QStringLiteral("2147483647")});
-    EXPECT_EQ(refused.ExitCode, 1);
-    EXPECT_FALSE(refused.Errors.isEmpty());
+    // Past the day limit: refused, and the count goes on as it was. The
+    // refusal is the one line on stderr, every time (the answer comes at
+    // once, while the bus's own thread may still be setting up).
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const TToolRun refused = Ctl({QStringLiteral("add"), QStringLiteral("2147483647")});
+        EXPECT_EQ(refused.ExitCode, 1);
+        const QStringList lines = refused.Errors.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << refused.Errors.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("vazivazorctl: the command failed: ")))
+            << lines[0].toStdString();
+    }
     EXPECT_LE(Query(app, 2), taken);
     EXPECT_EQ(Query(app, 1), Running);
 

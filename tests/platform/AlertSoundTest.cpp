@@ -3,6 +3,7 @@
 // sox measures what was played.
 
 #include "platform/CanberraAlertSound.h"
+#include "platform/NullSoundSettings.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -120,7 +121,7 @@ TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause
     const QString errors = home.filePath(QStringLiteral("stderr.txt"));
     {
         const TCapturedStderr captured(errors);
-        CanberraAlertSound sound;
+        CanberraAlertSound sound(std::make_unique<NullSoundSettings>());
         QSignalSpy finished(&sound, &IAlertSound::Finished);
         for (const auto &row : rows) {
             SCOPED_TRACE(row.Name);

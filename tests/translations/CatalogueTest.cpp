@@ -7,7 +7,9 @@
 #include "Catalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +179,26 @@ TEST_P(CatalogueTest, HelpTextsListEveryLineWithinEightyColumns)
     }
     // vazivazor --help, and vazivazorctl --help with its blocks for watch and the journal.
     EXPECT_GE(helpTexts, 2) << "vazivazor --help and vazivazorctl --help";
+}
+
+// The presets that come with the program are named in every language: each
+// name of the shipped preset file is a text of the catalogue.
+TEST_P(CatalogueTest, EveryShippedPresetNameIsTranslated)
+{
+    QFile presets(QStringLiteral(VV_SOURCE_DIR "/data/VaziVazor.presets"));
+    ASSERT_TRUE(presets.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines =
+        QString::fromLatin1(presets.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString &line : lines) {
+        const QString name = line.section(QLatin1Char(';'), 0, 0);
+        const auto found = std::find_if(
+            Catalogue.Messages.begin(), Catalogue.Messages.end(), [&](const TCatalogueMessage &m) {
+                return m.Context == QLatin1String("ShippedPresetNames") && m.Source == name;
+            });
+        ASSERT_NE(found, Catalogue.Messages.end()) << name.toStdString() << " is no text";
+        EXPECT_TRUE(found->Finished) << name.toStdString() << " is not translated yet";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CatalogueTest, ::testing::ValuesIn(ShippedCatalogues()),

@@ -6,10 +6,13 @@
 #include "config/TranslationLoader.h"
 #include "ui/TimerSetForm.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -131,6 +134,46 @@ TEST_F(GermanMainFormTest, TheSetValueDialogFitsItsGermanTexts)
     });
     Press(Qt::Key_F8);
     EXPECT_TRUE(shown);
+}
+
+// The presets that come with the program are shown in German; a preset the
+// user named otherwise keeps its name, and the file keeps the English names.
+TEST(GermanPresetNamesTest, ShippedPresetsAreShownInGermanAndStoredAsTheyWere)
+{
+    const TTranslationLoader translations(QLocale(QLocale::German, QLocale::Germany),
+                                          QStringList{BuiltTranslations});
+    ASSERT_FALSE(translations.LoadedFile().isEmpty()) << "no German catalogue built";
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("VaziVazor.presets"));
+    {
+        QFile presets(file);
+        ASSERT_TRUE(presets.open(QIODevice::WriteOnly));
+        presets.write("Black tea;240\r\nblack tea;60\r\nBlack tea, strong;300\r\n");
+    }
+    TTimerSetForm form;
+    form.SetUserPresetFilename(file);
+    form.SetSavingPresetsAllowed(true);
+    form.LoadPresets();
+    auto *box = form.findChild<QComboBox *>(QStringLiteral("cmPresets"));
+    ASSERT_NE(box, nullptr);
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i).section(QStringLiteral(" ("), 0, 0);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Black tea, strong"),
+                                  QStringLiteral("Schwarzer Tee"), QStringLiteral("black tea")}));
+
+    // A new count for the shipped preset: its name in the file stays English.
+    box->setCurrentIndex(box->findText(QStringLiteral("Schwarzer Tee"), Qt::MatchStartsWith));
+    form.SetValueInSeconds(200);
+    form.SaveCurrentPreset();
+    form.SavePresets();
+    QFile presets(file);
+    ASSERT_TRUE(presets.open(QIODevice::ReadOnly));
+    const QByteArray written = presets.readAll();
+    EXPECT_TRUE(written.contains("\nBlack tea;200\r\n") || written.startsWith("Black tea;200\r\n"))
+        << written.toStdString();
+    EXPECT_FALSE(written.contains("Schwarzer")) << written.toStdString();
 }
 
 TEST_F(GermanMainFormTest, QtsOwnButtonsAreGermanToo)
