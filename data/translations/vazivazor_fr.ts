@@ -23,6 +23,7 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   -countdown:DURATION  count down from DURATION at once
                        (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
+  -routine:NAME        run the routine NAME at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
   -nrc, -noreadconfig  do not read the options file
@@ -44,6 +45,7 @@ comme dans -id:Cuisine.
   -countdown:DURÉE     décompter aussitôt à partir de DURÉE
                        (25, 1:30, 1h5m, &quot;à 14:30&quot;)
   -countup:DURÉE       compter aussitôt à partir de DURÉE
+  -routine:NOM         lancer aussitôt la routine NOM
   -id:NOM              afficher NOM dans le titre à la place de
                        « Mirrowen VaziVazor »
   -portable            garder la configuration dans config/ à côté du programme
@@ -241,11 +243,11 @@ comme dans -id:Cuisine.
     </message>
     <message>
         <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
-        <translation>cette ligne n’est pas comprise ; une ligne est « step = Work; 25m; down », « rounds = 4 » ou « last = Long break; 15m ».</translation>
+        <translation>cette ligne n’est pas comprise&#xa0;; une ligne est «&#xa0;step = Work; 25m; down&#xa0;», «&#xa0;rounds = 4&#xa0;» ou «&#xa0;last = Long break; 15m&#xa0;».</translation>
     </message>
     <message>
         <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
-        <translation>cette ligne n’appartient à aucune routine ; une routine commence par son nom entre crochets, comme [Pomodoro].</translation>
+        <translation>cette ligne n’appartient à aucune routine&#xa0;; une routine commence par son nom entre crochets, comme [Pomodoro].</translation>
     </message>
     <message>
         <source>a routine has one last step only.</source>
@@ -257,27 +259,27 @@ comme dans -id:Cuisine.
     </message>
     <message>
         <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>les tours doivent être un nombre entier de 1 à %1, pas « %2 ».</translation>
+        <translation>les tours doivent être un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
-        <translation>« %1 » est inconnu ici ; une routine a des lignes step, rounds et last.</translation>
+        <translation>«&#xa0;%1&#xa0;» est inconnu ici&#xa0;; une routine a des lignes step, rounds et last.</translation>
     </message>
     <message>
         <source>the routine &quot;%1&quot; has no steps.</source>
-        <translation>la routine « %1 » n’a aucune étape.</translation>
+        <translation>la routine «&#xa0;%1&#xa0;» n’a aucune étape.</translation>
     </message>
     <message>
         <source>The routine &quot;%1&quot; was left out.</source>
-        <translation>La routine « %1 » a été ignorée.</translation>
+        <translation>La routine «&#xa0;%1&#xa0;» a été ignorée.</translation>
     </message>
     <message>
         <source>a second routine named &quot;%1&quot; was left out.</source>
-        <translation>une deuxième routine nommée « %1 » a été ignorée.</translation>
+        <translation>une deuxième routine nommée «&#xa0;%1&#xa0;» a été ignorée.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
@@ -293,7 +295,7 @@ comme dans -id:Cuisine.
     </message>
     <message>
         <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
-        <translation>une étape est un nom, une durée et un sens : « Work; 25m; down ».</translation>
+        <translation>une étape est un nom, une durée et un sens&#xa0;: «&#xa0;Work; 25m; down&#xa0;».</translation>
     </message>
     <message>
         <source>a step without a name.</source>
@@ -305,7 +307,7 @@ comme dans -id:Cuisine.
     </message>
     <message>
         <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
-        <translation>la durée « %1 » de l’étape « %2 » est illisible. %3</translation>
+        <translation>la durée «&#xa0;%1&#xa0;» de l’étape «&#xa0;%2&#xa0;» est illisible. %3</translation>
     </message>
     <message>
         <source>A step&apos;s length is a duration, not a time of day.</source>
@@ -317,7 +319,7 @@ comme dans -id:Cuisine.
     </message>
     <message>
         <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
-        <translation>Certaines lignes du fichier de routines « %1 » sont illisibles ; les routines auxquelles elles appartiennent sont ignorées jusqu’à la correction du fichier :</translation>
+        <translation>Certaines lignes du fichier de routines «&#xa0;%1&#xa0;» sont illisibles&#xa0;; les routines auxquelles elles appartiennent sont ignorées jusqu’à la correction du fichier&#xa0;:</translation>
     </message>
 </context>
 <context>
