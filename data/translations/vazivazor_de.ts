@@ -23,6 +23,7 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   -countdown:DURATION  count down from DURATION at once
                        (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
+  -routine:NAME        run the routine NAME at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
   -nrc, -noreadconfig  do not read the options file
@@ -44,6 +45,7 @@ etwa -id:Küche.
   -countdown:DAUER     sofort von DAUER abwärts zählen
                        (25, 1:30, 1h5m, &quot;bis 14:30&quot;)
   -countup:DAUER       sofort von DAUER aufwärts zählen
+  -routine:NAME        sofort die Routine NAME ausführen
   -id:NAME             NAME statt „Mirrowen VaziVazor“ im Titel zeigen
   -portable            die Konfiguration in config/ neben dem Programm halten
   -nrc, -noreadconfig  die Optionsdatei nicht lesen

@@ -23,6 +23,7 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   -countdown:DURATION  count down from DURATION at once
                        (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
+  -routine:NAME        run the routine NAME at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
   -nrc, -noreadconfig  do not read the options file
@@ -44,6 +45,7 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
   -countdown:DURACIÓN  iniciar al momento una cuenta atrás desde DURACIÓN
                        (25, 1:30, 1h5m, &quot;hasta las 14:30&quot;)
   -countup:DURACIÓN    iniciar al momento una cuenta ascendente desde DURACIÓN
+  -routine:NOMBRE      iniciar al momento la rutina NOMBRE
   -id:NOMBRE           mostrar NOMBRE en el título en lugar de
                        &quot;Mirrowen VaziVazor&quot;
   -portable            guardar la configuración en config/ junto al programa

@@ -58,6 +58,52 @@ comme dans -id:Cuisine.
   --help               afficher cette aide et quitter
 </translation>
     </message>
+    <message>
+        <source>Usage: vazivazor [options]
+Mirrowen VaziVazor, a stopwatch and countdown timer.
+Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
+  -start               start counting as soon as the program has started
+  -noresume            do not continue the count saved at the last exit
+  -countdown:DURATION  count down from DURATION at once
+                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
+  -countup:DURATION    count up from DURATION at once
+  -routine:NAME        run the routine NAME at once
+  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
+  -portable            keep the configuration in config/ beside the program
+  -nrc, -noreadconfig  do not read the options file
+  -nwc, -nowriteconfig write no configuration files and create no folders
+  -dev                 developer mode: configuration beside the program
+  -log                 tell on stderr which desktop backends were chosen and why
+  -diag                the same as -log
+  --version            print the version and exit
+  --help               print this help and exit
+</source>
+        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
+        <translation>Utilisation : vazivazor [options]
+Mirrowen VaziVazor, un chronomètre et minuteur à rebours.
+Les options commencent par « - » ou « / » ; une valeur suit un deux-points,
+comme dans -id:Cuisine.
+  -start               commencer à compter dès que le programme a démarré
+  -noresume            ne pas reprendre le compte enregistré à la dernière
+                       fermeture du programme
+  -countdown:DURÉE     décompter aussitôt à partir de DURÉE
+                       (25, 1:30, 1h5m, &quot;à 14:30&quot;)
+  -countup:DURÉE       compter aussitôt à partir de DURÉE
+  -routine:NOM         lancer aussitôt la routine NOM
+  -id:NOM              afficher NOM dans le titre à la place de
+                       « Mirrowen VaziVazor »
+  -portable            garder la configuration dans config/ à côté du programme
+  -nrc, -noreadconfig  ne pas lire le fichier d&apos;options
+  -nwc, -nowriteconfig n&apos;écrire aucun fichier de configuration et ne créer
+                       aucun dossier
+  -dev                 mode développeur : configuration à côté du programme
+  -log                 indiquer sur stderr quels services du bureau ont été
+                       choisis, et pourquoi
+  -diag                comme -log
+  --version            afficher la version et quitter
+  --help               afficher cette aide et quitter
+</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

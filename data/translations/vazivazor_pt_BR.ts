@@ -23,6 +23,7 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   -countdown:DURATION  count down from DURATION at once
                        (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
+  -routine:NAME        run the routine NAME at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
   -nrc, -noreadconfig  do not read the options file
@@ -42,6 +43,7 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
   -countdown:DURAÇÃO   inicia de imediato a contagem regressiva de DURAÇÃO
                        (25, 1:30, 1h5m, &quot;até 14:30&quot;)
   -countup:DURAÇÃO     inicia de imediato a contagem progressiva de DURAÇÃO
+  -routine:NOME        inicia de imediato a rotina NOME
   -id:NOME             mostra NOME no título no lugar de &quot;Mirrowen VaziVazor&quot;
   -portable            guarda a configuração em config/ ao lado do programa
   -nrc, -noreadconfig  não lê o arquivo de opções

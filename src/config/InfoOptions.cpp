@@ -34,6 +34,7 @@ QString CommandLineHelpText()
         "  -countdown:DURATION  count down from DURATION at once\n"
         "                       (25, 1:30, 1h5m, \"until 14:30\")\n"
         "  -countup:DURATION    count up from DURATION at once\n"
+        "  -routine:NAME        run the routine NAME at once\n"
         "  -id:NAME             show NAME in the title in place of \"Mirrowen VaziVazor\"\n"
         "  -portable            keep the configuration in config/ beside the program\n"
         "  -nrc, -noreadconfig  do not read the options file\n"

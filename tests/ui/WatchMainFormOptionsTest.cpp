@@ -41,10 +41,11 @@ TEST_F(MainFormTest, OptionsMenuHoldsEveryItemInOrder)
               (QStringList{"aOptStayOnTop", "aOptShowTimeInTitle", "aOptAutoTransparency",
                            ">Display when &Paused", "-", "aOptSuspendOnIdle", "aOptMinimizeOnStart",
                            "aOptOnStartupResumeLast", ">&Alarm", "aOptEventCommands", "-",
-                           ">&Fonts and Colors", "-", "aHistory", "aAbout"}));
-    EXPECT_EQ(MenuItems(*Control<QMenu>("menuAlarm")),
-              (QStringList{"aOptAlarmSound", "aOptAlarmRepeat", "aOptAlarmToFront", "aOptAlarmWarn",
-                           "aOptCountDownWhileAway", "-", "aOptAlarmSettings"}));
+                           ">&Fonts and Colors", "-", "aRoutines", "aHistory", "aAbout"}));
+    EXPECT_EQ(
+        MenuItems(*Control<QMenu>("menuAlarm")),
+        (QStringList{"aOptAlarmSound", "aOptAlarmRepeat", "aOptAlarmToFront", "aOptAlarmWarn",
+                     "aOptWaitForNextStep", "aOptCountDownWhileAway", "-", "aOptAlarmSettings"}));
     EXPECT_EQ(MenuItems(*Control<QMenu>("menuDisplayWhenPaused")),
               (QStringList{"aOptBlinkWhenPaused", "aOptDimWhenPaused"}));
     EXPECT_EQ(MenuItems(*Control<QMenu>("menuFontsAndColors")),
