@@ -1,5 +1,6 @@
 // Arbitrary bytes as the window-placement file: placing a window from it
-// never crashes and never puts the window's corner off every screen.
+// never crashes and never puts the window's corner (the inside's, when it
+// is maximized) off every screen.
 #include "../options/FuzzScratchFile.h"
 #include "ui/FormStateStore.h"
 
@@ -47,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const std::exception &) {
         // The INI store's own error for a file it cannot read: reported by the caller.
     }
-    if (!OnAScreen(window.pos()))
+    // A maximized window's frame may lie past the screen's edge by its own
+    // width (the offscreen platform's frame is 2 px): its inside must not.
+    const QPoint corner = window.isMaximized() ? window.geometry().topLeft() : window.pos();
+    if (!OnAScreen(corner))
         std::abort();
     return 0;
 }
