@@ -232,6 +232,131 @@ etwa -id:Küche.
     </message>
 </context>
 <context>
+    <name>RoutineFile</name>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…und %n weiteres.</numerusform>
+            <numerusform>…und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
+        <translation>diese Zeile ist unverständlich; eine Zeile lautet „step = Work; 25m; down“, „rounds = 4“ oder „last = Long break; 15m“.</translation>
+    </message>
+    <message>
+        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
+        <translation>diese Zeile gehört zu keiner Routine; eine Routine beginnt mit ihrem Namen in eckigen Klammern, etwa [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine has one last step only.</source>
+        <translation>eine Routine hat nur einen letzten Schritt.</translation>
+    </message>
+    <message>
+        <source>the rounds are given twice.</source>
+        <translation>die Runden sind doppelt angegeben.</translation>
+    </message>
+    <message>
+        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>die Runden müssen eine ganze Zahl von 1 bis %1 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
+        <translation>„%1“ ist hier unbekannt; eine Routine hat Zeilen step, rounds und last.</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; has no steps.</source>
+        <translation>die Routine „%1“ hat keine Schritte.</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; was left out.</source>
+        <translation>Die Routine „%1“ wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>a second routine named &quot;%1&quot; was left out.</source>
+        <translation>eine zweite Routine namens „%1“ wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
+        <translation>der Name einer Routine steht allein in eckigen Klammern, etwa [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine without a name.</source>
+        <translation>eine Routine ohne Namen.</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name holds a control character.</source>
+        <translation>der Name einer Routine enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
+        <translation>ein Schritt besteht aus Name, Dauer und Richtung: „Work; 25m; down“.</translation>
+    </message>
+    <message>
+        <source>a step without a name.</source>
+        <translation>ein Schritt ohne Namen.</translation>
+    </message>
+    <message>
+        <source>a step&apos;s name holds a control character.</source>
+        <translation>der Name eines Schritts enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
+        <translation>die Dauer „%1“ des Schritts „%2“ ist nicht lesbar. %3</translation>
+    </message>
+    <message>
+        <source>A step&apos;s length is a duration, not a time of day.</source>
+        <translation>Die Dauer eines Schritts ist eine Zeitspanne, keine Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>A step cannot be zero seconds long.</source>
+        <translation>Ein Schritt kann nicht null Sekunden dauern.</translation>
+    </message>
+    <message>
+        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
+        <translation>Einige Zeilen der Routinen-Datei „%1“ sind nicht lesbar; die Routinen, zu denen sie gehören, werden ausgelassen, bis die Datei berichtigt ist:</translation>
+    </message>
+</context>
+<context>
+    <name>Routines</name>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Lange Pause</translation>
+    </message>
+    <message>
+        <source>52/17</source>
+        <translation>52/17</translation>
+    </message>
+    <message>
+        <source>Workout</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Erholung</translation>
+    </message>
+</context>
+<context>
     <name>ShippedPresetNames</name>
     <message>
         <source>Black tea</source>
@@ -801,6 +926,127 @@ etwa -id:Küche.
     <message>
         <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
         <translation>Die Rundenliste ist voll: VaziVazor behält höchstens %1 Runden einer Zählung.</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineEditor</name>
+    <message>
+        <source>Routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>&amp;Add Step</source>
+        <translation>Schritt &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Step</source>
+        <translation>Schritt &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds:</source>
+        <translation>&amp;Runden:</translation>
+    </message>
+    <message>
+        <source>New routine</source>
+        <translation>Neue Routine</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <extracomment>The first step of a new routine.</extracomment>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <extracomment>A new step of a routine.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Every routine needs a name.</source>
+        <translation>Jede Routine braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Two routines are named &quot;%1&quot;.</source>
+        <translation>Zwei Routinen heißen „%1“.</translation>
+    </message>
+    <message>
+        <source>Step %1 of &quot;%2&quot; needs a name.</source>
+        <translation>Schritt %1 von „%2“ braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
+        <translation>Die Dauer des Schritts „%1“ von „%2“ ist nicht lesbar. %3</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; has no steps.</source>
+        <translation>Die Routine „%1“ hat keine Schritte.</translation>
+    </message>
+    <message>
+        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
+        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
+        <translation>Dauer wie im Dialog „Zeit einstellen“ (25, 1:30, 1h 5m); Richtung „up“ oder „down“.</translation>
+    </message>
+    <message>
+        <source>The last step comes once, af&amp;ter the rounds</source>
+        <translation>Der letzte Schritt kommt einmal, nach den Run&amp;den</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>Na&amp;me:</translation>
+    </message>
+    <message>
+        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
+        <translation>Die Richtung des Schritts „%1“ von „%2“ ist „up“ oder „down“.</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutinePicker</name>
+    <message>
+        <source> ...or run a routine </source>
+        <translation> ...oder eine Routine ausführen </translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>&amp;Run Routine</source>
+        <translation>Routine &amp;starten</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineRunner</name>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
+        <translation>%1 · %2 von %3</translation>
     </message>
 </context>
 <context>
@@ -1627,252 +1873,6 @@ Routinen (Zyklen aus Schritten, etwa Pomodoro):
   routine NAME        die Routine NAME ab ihrem ersten Schritt ausführen
   next                den Schritt der Routine beenden und zum nächsten gehen
 </translation>
-    </message>
-</context>
-<context>
-    <name>RoutineFile</name>
-    <message numerus="yes">
-        <source>…and %n more.</source>
-        <translation>
-            <numerusform>…und %n weiteres.</numerusform>
-            <numerusform>…und %n weitere.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
-        <translation>diese Zeile ist unverständlich; eine Zeile lautet „step = Work; 25m; down“, „rounds = 4“ oder „last = Long break; 15m“.</translation>
-    </message>
-    <message>
-        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
-        <translation>diese Zeile gehört zu keiner Routine; eine Routine beginnt mit ihrem Namen in eckigen Klammern, etwa [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine has one last step only.</source>
-        <translation>eine Routine hat nur einen letzten Schritt.</translation>
-    </message>
-    <message>
-        <source>the rounds are given twice.</source>
-        <translation>die Runden sind doppelt angegeben.</translation>
-    </message>
-    <message>
-        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>die Runden müssen eine ganze Zahl von 1 bis %1 sein, nicht „%2“.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
-        <translation>„%1“ ist hier unbekannt; eine Routine hat Zeilen step, rounds und last.</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; has no steps.</source>
-        <translation>die Routine „%1“ hat keine Schritte.</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; was left out.</source>
-        <translation>Die Routine „%1“ wurde ausgelassen.</translation>
-    </message>
-    <message>
-        <source>a second routine named &quot;%1&quot; was left out.</source>
-        <translation>eine zweite Routine namens „%1“ wurde ausgelassen.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
-        <translation>der Name einer Routine steht allein in eckigen Klammern, etwa [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine without a name.</source>
-        <translation>eine Routine ohne Namen.</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name holds a control character.</source>
-        <translation>der Name einer Routine enthält ein Steuerzeichen.</translation>
-    </message>
-    <message>
-        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
-        <translation>ein Schritt besteht aus Name, Dauer und Richtung: „Work; 25m; down“.</translation>
-    </message>
-    <message>
-        <source>a step without a name.</source>
-        <translation>ein Schritt ohne Namen.</translation>
-    </message>
-    <message>
-        <source>a step&apos;s name holds a control character.</source>
-        <translation>der Name eines Schritts enthält ein Steuerzeichen.</translation>
-    </message>
-    <message>
-        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
-        <translation>die Dauer „%1“ des Schritts „%2“ ist nicht lesbar. %3</translation>
-    </message>
-    <message>
-        <source>A step&apos;s length is a duration, not a time of day.</source>
-        <translation>Die Dauer eines Schritts ist eine Zeitspanne, keine Uhrzeit.</translation>
-    </message>
-    <message>
-        <source>A step cannot be zero seconds long.</source>
-        <translation>Ein Schritt kann nicht null Sekunden dauern.</translation>
-    </message>
-    <message>
-        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
-        <translation>Einige Zeilen der Routinen-Datei „%1“ sind nicht lesbar; die Routinen, zu denen sie gehören, werden ausgelassen, bis die Datei berichtigt ist:</translation>
-    </message>
-</context>
-<context>
-    <name>Routines</name>
-    <message>
-        <source>Pomodoro</source>
-        <translation>Pomodoro</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Arbeit</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Long break</source>
-        <translation>Lange Pause</translation>
-    </message>
-    <message>
-        <source>52/17</source>
-        <translation>52/17</translation>
-    </message>
-    <message>
-        <source>Workout</source>
-        <translation>Training</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <source>Rest</source>
-        <translation>Erholung</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineEditor</name>
-    <message>
-        <source>Routines</source>
-        <translation>Routinen</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>De&amp;lete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Dauer</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Richtung</translation>
-    </message>
-    <message>
-        <source>&amp;Add Step</source>
-        <translation>Schritt &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Step</source>
-        <translation>Schritt &amp;entfernen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Nach &amp;oben</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Nach &amp;unten</translation>
-    </message>
-    <message>
-        <source>R&amp;ounds:</source>
-        <translation>&amp;Runden:</translation>
-    </message>
-    <message>
-        <source>New routine</source>
-        <translation>Neue Routine</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <extracomment>The first step of a new routine.</extracomment>
-        <translation>Arbeit</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <extracomment>A new step of a routine.</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Every routine needs a name.</source>
-        <translation>Jede Routine braucht einen Namen.</translation>
-    </message>
-    <message>
-        <source>Two routines are named &quot;%1&quot;.</source>
-        <translation>Zwei Routinen heißen „%1“.</translation>
-    </message>
-    <message>
-        <source>Step %1 of &quot;%2&quot; needs a name.</source>
-        <translation>Schritt %1 von „%2“ braucht einen Namen.</translation>
-    </message>
-    <message>
-        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
-        <translation>Die Dauer des Schritts „%1“ von „%2“ ist nicht lesbar. %3</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; has no steps.</source>
-        <translation>Die Routine „%1“ hat keine Schritte.</translation>
-    </message>
-    <message>
-        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
-        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
-        <translation>Dauer wie im Dialog „Zeit einstellen“ (25, 1:30, 1h 5m); Richtung „up“ oder „down“.</translation>
-    </message>
-    <message>
-        <source>The last step comes once, af&amp;ter the rounds</source>
-        <translation>Der letzte Schritt kommt einmal, nach den Run&amp;den</translation>
-    </message>
-    <message>
-        <source>Na&amp;me:</source>
-        <translation>Na&amp;me:</translation>
-    </message>
-    <message>
-        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
-        <translation>Die Richtung des Schritts „%1“ von „%2“ ist „up“ oder „down“.</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutinePicker</name>
-    <message>
-        <source> ...or run a routine </source>
-        <translation> ...oder eine Routine ausführen </translation>
-    </message>
-    <message>
-        <source>Routines</source>
-        <translation>Routinen</translation>
-    </message>
-    <message>
-        <source>&amp;Run Routine</source>
-        <translation>Routine &amp;starten</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineRunner</name>
-    <message>
-        <source>%1 · %2 of %3</source>
-        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
-        <translation>%1 · %2 von %3</translation>
     </message>
 </context>
 </TS>

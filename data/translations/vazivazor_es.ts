@@ -232,6 +232,131 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     </message>
 </context>
 <context>
+    <name>RoutineFile</name>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…y %n más.</numerusform>
+            <numerusform>…y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
+        <translation>no se entiende esta línea; una línea es «step = Work; 25m; down», «rounds = 4» o «last = Long break; 15m».</translation>
+    </message>
+    <message>
+        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
+        <translation>esta línea no está dentro de ninguna rutina; una rutina empieza con su nombre entre corchetes, como [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine has one last step only.</source>
+        <translation>una rutina solo tiene un último paso.</translation>
+    </message>
+    <message>
+        <source>the rounds are given twice.</source>
+        <translation>las rondas aparecen dos veces.</translation>
+    </message>
+    <message>
+        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>las rondas deben ser un número entero de 1 a %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
+        <translation>«%1» no se conoce aquí; una rutina tiene líneas step, rounds y last.</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; has no steps.</source>
+        <translation>la rutina «%1» no tiene pasos.</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; was left out.</source>
+        <translation>Se ha omitido la rutina «%1».</translation>
+    </message>
+    <message>
+        <source>a second routine named &quot;%1&quot; was left out.</source>
+        <translation>se ha omitido una segunda rutina llamada «%1».</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
+        <translation>el nombre de una rutina va solo entre corchetes, como [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine without a name.</source>
+        <translation>una rutina sin nombre.</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name holds a control character.</source>
+        <translation>el nombre de una rutina contiene un carácter de control.</translation>
+    </message>
+    <message>
+        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
+        <translation>un paso es un nombre, una duración y una dirección: «Work; 25m; down».</translation>
+    </message>
+    <message>
+        <source>a step without a name.</source>
+        <translation>un paso sin nombre.</translation>
+    </message>
+    <message>
+        <source>a step&apos;s name holds a control character.</source>
+        <translation>el nombre de un paso contiene un carácter de control.</translation>
+    </message>
+    <message>
+        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
+        <translation>no se puede leer la duración «%1» del paso «%2». %3</translation>
+    </message>
+    <message>
+        <source>A step&apos;s length is a duration, not a time of day.</source>
+        <translation>La duración de un paso es un intervalo, no una hora del día.</translation>
+    </message>
+    <message>
+        <source>A step cannot be zero seconds long.</source>
+        <translation>Un paso no puede durar cero segundos.</translation>
+    </message>
+    <message>
+        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
+        <translation>Algunas líneas del archivo de rutinas «%1» no se pueden leer; las rutinas a las que pertenecen se omiten hasta que se corrija el archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>Routines</name>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Descanso largo</translation>
+    </message>
+    <message>
+        <source>52/17</source>
+        <translation>52/17</translation>
+    </message>
+    <message>
+        <source>Workout</source>
+        <translation>Entrenamiento</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Reposo</translation>
+    </message>
+</context>
+<context>
     <name>ShippedPresetNames</name>
     <message>
         <source>Black tea</source>
@@ -801,6 +926,127 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
     <message>
         <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
         <translation>La lista de vueltas está llena: VaziVazor guarda como máximo %1 vueltas por cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineEditor</name>
+    <message>
+        <source>Routines</source>
+        <translation>Rutinas</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Add Step</source>
+        <translation>&amp;Añadir paso</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Step</source>
+        <translation>&amp;Quitar paso</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds:</source>
+        <translation>&amp;Rondas:</translation>
+    </message>
+    <message>
+        <source>New routine</source>
+        <translation>Nueva rutina</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <extracomment>The first step of a new routine.</extracomment>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <extracomment>A new step of a routine.</extracomment>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Every routine needs a name.</source>
+        <translation>Cada rutina necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Two routines are named &quot;%1&quot;.</source>
+        <translation>Dos rutinas se llaman «%1».</translation>
+    </message>
+    <message>
+        <source>Step %1 of &quot;%2&quot; needs a name.</source>
+        <translation>El paso %1 de «%2» necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
+        <translation>No se puede leer la duración del paso «%1» de «%2». %3</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; has no steps.</source>
+        <translation>La rutina «%1» no tiene pasos.</translation>
+    </message>
+    <message>
+        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
+        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
+        <translation>Duraciones como en el diálogo de valor (25, 1:30, 1h 5m); dirección «up» o «down».</translation>
+    </message>
+    <message>
+        <source>The last step comes once, af&amp;ter the rounds</source>
+        <translation>El último paso va una vez, &amp;después de las rondas</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>No&amp;mbre:</translation>
+    </message>
+    <message>
+        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
+        <translation>La dirección del paso «%1» de «%2» es «up» o «down».</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutinePicker</name>
+    <message>
+        <source> ...or run a routine </source>
+        <translation> ...o iniciar una rutina </translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Rutinas</translation>
+    </message>
+    <message>
+        <source>&amp;Run Routine</source>
+        <translation>&amp;Iniciar rutina</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineRunner</name>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
+        <translation>%1 · %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -1626,252 +1872,6 @@ Rutinas (ciclos de pasos, como Pomodoro):
   routine NAME        iniciar la rutina NAME desde su primer paso
   next                terminar el paso de la rutina y pasar al siguiente
 </translation>
-    </message>
-</context>
-<context>
-    <name>RoutineFile</name>
-    <message numerus="yes">
-        <source>…and %n more.</source>
-        <translation>
-            <numerusform>…y %n más.</numerusform>
-            <numerusform>…y %n más.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
-        <translation>no se entiende esta línea; una línea es «step = Work; 25m; down», «rounds = 4» o «last = Long break; 15m».</translation>
-    </message>
-    <message>
-        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
-        <translation>esta línea no está dentro de ninguna rutina; una rutina empieza con su nombre entre corchetes, como [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine has one last step only.</source>
-        <translation>una rutina solo tiene un último paso.</translation>
-    </message>
-    <message>
-        <source>the rounds are given twice.</source>
-        <translation>las rondas aparecen dos veces.</translation>
-    </message>
-    <message>
-        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>las rondas deben ser un número entero de 1 a %1, no «%2».</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
-        <translation>«%1» no se conoce aquí; una rutina tiene líneas step, rounds y last.</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; has no steps.</source>
-        <translation>la rutina «%1» no tiene pasos.</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; was left out.</source>
-        <translation>Se ha omitido la rutina «%1».</translation>
-    </message>
-    <message>
-        <source>a second routine named &quot;%1&quot; was left out.</source>
-        <translation>se ha omitido una segunda rutina llamada «%1».</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
-        <translation>el nombre de una rutina va solo entre corchetes, como [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine without a name.</source>
-        <translation>una rutina sin nombre.</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name holds a control character.</source>
-        <translation>el nombre de una rutina contiene un carácter de control.</translation>
-    </message>
-    <message>
-        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
-        <translation>un paso es un nombre, una duración y una dirección: «Work; 25m; down».</translation>
-    </message>
-    <message>
-        <source>a step without a name.</source>
-        <translation>un paso sin nombre.</translation>
-    </message>
-    <message>
-        <source>a step&apos;s name holds a control character.</source>
-        <translation>el nombre de un paso contiene un carácter de control.</translation>
-    </message>
-    <message>
-        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
-        <translation>no se puede leer la duración «%1» del paso «%2». %3</translation>
-    </message>
-    <message>
-        <source>A step&apos;s length is a duration, not a time of day.</source>
-        <translation>La duración de un paso es un intervalo, no una hora del día.</translation>
-    </message>
-    <message>
-        <source>A step cannot be zero seconds long.</source>
-        <translation>Un paso no puede durar cero segundos.</translation>
-    </message>
-    <message>
-        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
-        <translation>Algunas líneas del archivo de rutinas «%1» no se pueden leer; las rutinas a las que pertenecen se omiten hasta que se corrija el archivo:</translation>
-    </message>
-</context>
-<context>
-    <name>Routines</name>
-    <message>
-        <source>Pomodoro</source>
-        <translation>Pomodoro</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Trabajo</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Descanso</translation>
-    </message>
-    <message>
-        <source>Long break</source>
-        <translation>Descanso largo</translation>
-    </message>
-    <message>
-        <source>52/17</source>
-        <translation>52/17</translation>
-    </message>
-    <message>
-        <source>Workout</source>
-        <translation>Entrenamiento</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Ejercicio</translation>
-    </message>
-    <message>
-        <source>Rest</source>
-        <translation>Reposo</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineEditor</name>
-    <message>
-        <source>Routines</source>
-        <translation>Rutinas</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nueva</translation>
-    </message>
-    <message>
-        <source>De&amp;lete</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Paso</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>&amp;Add Step</source>
-        <translation>&amp;Añadir paso</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Step</source>
-        <translation>&amp;Quitar paso</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>S&amp;ubir</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Bajar</translation>
-    </message>
-    <message>
-        <source>R&amp;ounds:</source>
-        <translation>&amp;Rondas:</translation>
-    </message>
-    <message>
-        <source>New routine</source>
-        <translation>Nueva rutina</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <extracomment>The first step of a new routine.</extracomment>
-        <translation>Trabajo</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <extracomment>A new step of a routine.</extracomment>
-        <translation>Descanso</translation>
-    </message>
-    <message>
-        <source>Every routine needs a name.</source>
-        <translation>Cada rutina necesita un nombre.</translation>
-    </message>
-    <message>
-        <source>Two routines are named &quot;%1&quot;.</source>
-        <translation>Dos rutinas se llaman «%1».</translation>
-    </message>
-    <message>
-        <source>Step %1 of &quot;%2&quot; needs a name.</source>
-        <translation>El paso %1 de «%2» necesita un nombre.</translation>
-    </message>
-    <message>
-        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
-        <translation>No se puede leer la duración del paso «%1» de «%2». %3</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; has no steps.</source>
-        <translation>La rutina «%1» no tiene pasos.</translation>
-    </message>
-    <message>
-        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
-        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
-        <translation>Duraciones como en el diálogo de valor (25, 1:30, 1h 5m); dirección «up» o «down».</translation>
-    </message>
-    <message>
-        <source>The last step comes once, af&amp;ter the rounds</source>
-        <translation>El último paso va una vez, &amp;después de las rondas</translation>
-    </message>
-    <message>
-        <source>Na&amp;me:</source>
-        <translation>No&amp;mbre:</translation>
-    </message>
-    <message>
-        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
-        <translation>La dirección del paso «%1» de «%2» es «up» o «down».</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutinePicker</name>
-    <message>
-        <source> ...or run a routine </source>
-        <translation> ...o iniciar una rutina </translation>
-    </message>
-    <message>
-        <source>Routines</source>
-        <translation>Rutinas</translation>
-    </message>
-    <message>
-        <source>&amp;Run Routine</source>
-        <translation>&amp;Iniciar rutina</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineRunner</name>
-    <message>
-        <source>%1 · %2 of %3</source>
-        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
-        <translation>%1 · %2 de %3</translation>
     </message>
 </context>
 </TS>

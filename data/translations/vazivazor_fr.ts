@@ -23,50 +23,6 @@ Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as i
   -countdown:DURATION  count down from DURATION at once
                        (25, 1:30, 1h5m, &quot;until 14:30&quot;)
   -countup:DURATION    count up from DURATION at once
-  -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
-  -portable            keep the configuration in config/ beside the program
-  -nrc, -noreadconfig  do not read the options file
-  -nwc, -nowriteconfig write no configuration files and create no folders
-  -dev                 developer mode: configuration beside the program
-  -log                 tell on stderr which desktop backends were chosen and why
-  -diag                the same as -log
-  --version            print the version and exit
-  --help               print this help and exit
-</source>
-        <extracomment>The option names (-start, -id:NAME, ...) stay as they are.</extracomment>
-        <translation>Utilisation : vazivazor [options]
-Mirrowen VaziVazor, un chronomètre et minuteur à rebours.
-Les options commencent par « - » ou « / » ; une valeur suit un deux-points,
-comme dans -id:Cuisine.
-  -start               commencer à compter dès que le programme a démarré
-  -noresume            ne pas reprendre le compte enregistré à la dernière
-                       fermeture du programme
-  -countdown:DURÉE     décompter aussitôt à partir de DURÉE
-                       (25, 1:30, 1h5m, &quot;à 14:30&quot;)
-  -countup:DURÉE       compter aussitôt à partir de DURÉE
-  -id:NOM              afficher NOM dans le titre à la place de
-                       « Mirrowen VaziVazor »
-  -portable            garder la configuration dans config/ à côté du programme
-  -nrc, -noreadconfig  ne pas lire le fichier d&apos;options
-  -nwc, -nowriteconfig n&apos;écrire aucun fichier de configuration et ne créer
-                       aucun dossier
-  -dev                 mode développeur : configuration à côté du programme
-  -log                 indiquer sur stderr quels services du bureau ont été
-                       choisis, et pourquoi
-  -diag                comme -log
-  --version            afficher la version et quitter
-  --help               afficher cette aide et quitter
-</translation>
-    </message>
-    <message>
-        <source>Usage: vazivazor [options]
-Mirrowen VaziVazor, a stopwatch and countdown timer.
-Options begin with &quot;-&quot; or &quot;/&quot;; a value follows a colon, as in -id:Kitchen.
-  -start               start counting as soon as the program has started
-  -noresume            do not continue the count saved at the last exit
-  -countdown:DURATION  count down from DURATION at once
-                       (25, 1:30, 1h5m, &quot;until 14:30&quot;)
-  -countup:DURATION    count up from DURATION at once
   -routine:NAME        run the routine NAME at once
   -id:NAME             show NAME in the title in place of &quot;Mirrowen VaziVazor&quot;
   -portable            keep the configuration in config/ beside the program
@@ -274,6 +230,131 @@ comme dans -id:Cuisine.
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineFile</name>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…et %n autre.</numerusform>
+            <numerusform>…et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
+        <translation>cette ligne n’est pas comprise&#xa0;; une ligne est «&#xa0;step = Work; 25m; down&#xa0;», «&#xa0;rounds = 4&#xa0;» ou «&#xa0;last = Long break; 15m&#xa0;».</translation>
+    </message>
+    <message>
+        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
+        <translation>cette ligne n’appartient à aucune routine&#xa0;; une routine commence par son nom entre crochets, comme [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine has one last step only.</source>
+        <translation>une routine n’a qu’une seule dernière étape.</translation>
+    </message>
+    <message>
+        <source>the rounds are given twice.</source>
+        <translation>les tours sont indiqués deux fois.</translation>
+    </message>
+    <message>
+        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>les tours doivent être un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
+        <translation>«&#xa0;%1&#xa0;» est inconnu ici&#xa0;; une routine a des lignes step, rounds et last.</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; has no steps.</source>
+        <translation>la routine «&#xa0;%1&#xa0;» n’a aucune étape.</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; was left out.</source>
+        <translation>La routine «&#xa0;%1&#xa0;» a été ignorée.</translation>
+    </message>
+    <message>
+        <source>a second routine named &quot;%1&quot; was left out.</source>
+        <translation>une deuxième routine nommée «&#xa0;%1&#xa0;» a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
+        <translation>le nom d’une routine est seul entre crochets, comme [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine without a name.</source>
+        <translation>une routine sans nom.</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name holds a control character.</source>
+        <translation>le nom d’une routine contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
+        <translation>une étape est un nom, une durée et un sens&#xa0;: «&#xa0;Work; 25m; down&#xa0;».</translation>
+    </message>
+    <message>
+        <source>a step without a name.</source>
+        <translation>une étape sans nom.</translation>
+    </message>
+    <message>
+        <source>a step&apos;s name holds a control character.</source>
+        <translation>le nom d’une étape contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
+        <translation>la durée «&#xa0;%1&#xa0;» de l’étape «&#xa0;%2&#xa0;» est illisible. %3</translation>
+    </message>
+    <message>
+        <source>A step&apos;s length is a duration, not a time of day.</source>
+        <translation>La durée d’une étape est une durée, pas une heure.</translation>
+    </message>
+    <message>
+        <source>A step cannot be zero seconds long.</source>
+        <translation>Une étape ne peut pas durer zéro seconde.</translation>
+    </message>
+    <message>
+        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
+        <translation>Certaines lignes du fichier de routines «&#xa0;%1&#xa0;» sont illisibles&#xa0;; les routines auxquelles elles appartiennent sont ignorées jusqu’à la correction du fichier&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Routines</name>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Longue pause</translation>
+    </message>
+    <message>
+        <source>52/17</source>
+        <translation>52/17</translation>
+    </message>
+    <message>
+        <source>Workout</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Repos</translation>
     </message>
 </context>
 <context>
@@ -846,6 +927,127 @@ comme dans -id:Cuisine.
     <message>
         <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
         <translation>La liste des tours est pleine : VaziVazor garde au plus %1 tours par décompte.</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineEditor</name>
+    <message>
+        <source>Routines</source>
+        <translation>Routines</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>&amp;Add Step</source>
+        <translation>&amp;Ajouter une étape</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Step</source>
+        <translation>&amp;Retirer l’étape</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds:</source>
+        <translation>&amp;Tours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New routine</source>
+        <translation>Nouvelle routine</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <extracomment>The first step of a new routine.</extracomment>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <extracomment>A new step of a routine.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Every routine needs a name.</source>
+        <translation>Chaque routine doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Two routines are named &quot;%1&quot;.</source>
+        <translation>Deux routines s’appellent «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Step %1 of &quot;%2&quot; needs a name.</source>
+        <translation>L’étape %1 de «&#xa0;%2&#xa0;» doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
+        <translation>La durée de l’étape «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est illisible. %3</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; has no steps.</source>
+        <translation>La routine «&#xa0;%1&#xa0;» n’a aucune étape.</translation>
+    </message>
+    <message>
+        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
+        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
+        <translation>Durées comme dans la boîte de réglage (25, 1:30, 1h 5m)&#xa0;; sens «&#xa0;up&#xa0;» ou «&#xa0;down&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The last step comes once, af&amp;ter the rounds</source>
+        <translation>La dernière étape vient une &amp;fois, après les tours</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>N&amp;om&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
+        <translation>Le sens de l’étape «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est «&#xa0;up&#xa0;» ou «&#xa0;down&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutinePicker</name>
+    <message>
+        <source> ...or run a routine </source>
+        <translation> ...ou lancer une routine </translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routines</translation>
+    </message>
+    <message>
+        <source>&amp;Run Routine</source>
+        <translation>&amp;Lancer la routine</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineRunner</name>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
+        <translation>%1 · %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -1674,252 +1876,6 @@ Routines (cycles d’étapes, comme Pomodoro)&#xa0;:
   routine NAME        lancer la routine NAME depuis sa première étape
   next                finir l’étape de la routine et passer à la suivante
 </translation>
-    </message>
-</context>
-<context>
-    <name>RoutineFile</name>
-    <message numerus="yes">
-        <source>…and %n more.</source>
-        <translation>
-            <numerusform>…et %n autre.</numerusform>
-            <numerusform>…et %n autres.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
-        <translation>cette ligne n’est pas comprise&#xa0;; une ligne est «&#xa0;step = Work; 25m; down&#xa0;», «&#xa0;rounds = 4&#xa0;» ou «&#xa0;last = Long break; 15m&#xa0;».</translation>
-    </message>
-    <message>
-        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
-        <translation>cette ligne n’appartient à aucune routine&#xa0;; une routine commence par son nom entre crochets, comme [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine has one last step only.</source>
-        <translation>une routine n’a qu’une seule dernière étape.</translation>
-    </message>
-    <message>
-        <source>the rounds are given twice.</source>
-        <translation>les tours sont indiqués deux fois.</translation>
-    </message>
-    <message>
-        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>les tours doivent être un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
-        <translation>«&#xa0;%1&#xa0;» est inconnu ici&#xa0;; une routine a des lignes step, rounds et last.</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; has no steps.</source>
-        <translation>la routine «&#xa0;%1&#xa0;» n’a aucune étape.</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; was left out.</source>
-        <translation>La routine «&#xa0;%1&#xa0;» a été ignorée.</translation>
-    </message>
-    <message>
-        <source>a second routine named &quot;%1&quot; was left out.</source>
-        <translation>une deuxième routine nommée «&#xa0;%1&#xa0;» a été ignorée.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
-        <translation>le nom d’une routine est seul entre crochets, comme [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine without a name.</source>
-        <translation>une routine sans nom.</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name holds a control character.</source>
-        <translation>le nom d’une routine contient un caractère de contrôle.</translation>
-    </message>
-    <message>
-        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
-        <translation>une étape est un nom, une durée et un sens&#xa0;: «&#xa0;Work; 25m; down&#xa0;».</translation>
-    </message>
-    <message>
-        <source>a step without a name.</source>
-        <translation>une étape sans nom.</translation>
-    </message>
-    <message>
-        <source>a step&apos;s name holds a control character.</source>
-        <translation>le nom d’une étape contient un caractère de contrôle.</translation>
-    </message>
-    <message>
-        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
-        <translation>la durée «&#xa0;%1&#xa0;» de l’étape «&#xa0;%2&#xa0;» est illisible. %3</translation>
-    </message>
-    <message>
-        <source>A step&apos;s length is a duration, not a time of day.</source>
-        <translation>La durée d’une étape est une durée, pas une heure.</translation>
-    </message>
-    <message>
-        <source>A step cannot be zero seconds long.</source>
-        <translation>Une étape ne peut pas durer zéro seconde.</translation>
-    </message>
-    <message>
-        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
-        <translation>Certaines lignes du fichier de routines «&#xa0;%1&#xa0;» sont illisibles&#xa0;; les routines auxquelles elles appartiennent sont ignorées jusqu’à la correction du fichier&#xa0;:</translation>
-    </message>
-</context>
-<context>
-    <name>Routines</name>
-    <message>
-        <source>Pomodoro</source>
-        <translation>Pomodoro</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Travail</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Long break</source>
-        <translation>Longue pause</translation>
-    </message>
-    <message>
-        <source>52/17</source>
-        <translation>52/17</translation>
-    </message>
-    <message>
-        <source>Workout</source>
-        <translation>Entraînement</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <source>Rest</source>
-        <translation>Repos</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineEditor</name>
-    <message>
-        <source>Routines</source>
-        <translation>Routines</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouvelle</translation>
-    </message>
-    <message>
-        <source>De&amp;lete</source>
-        <translation>&amp;Supprimer</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Étape</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Sens</translation>
-    </message>
-    <message>
-        <source>&amp;Add Step</source>
-        <translation>&amp;Ajouter une étape</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Step</source>
-        <translation>&amp;Retirer l’étape</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Vers le &amp;haut</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Vers le &amp;bas</translation>
-    </message>
-    <message>
-        <source>R&amp;ounds:</source>
-        <translation>&amp;Tours&#xa0;:</translation>
-    </message>
-    <message>
-        <source>New routine</source>
-        <translation>Nouvelle routine</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <extracomment>The first step of a new routine.</extracomment>
-        <translation>Travail</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <extracomment>A new step of a routine.</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Every routine needs a name.</source>
-        <translation>Chaque routine doit avoir un nom.</translation>
-    </message>
-    <message>
-        <source>Two routines are named &quot;%1&quot;.</source>
-        <translation>Deux routines s’appellent «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Step %1 of &quot;%2&quot; needs a name.</source>
-        <translation>L’étape %1 de «&#xa0;%2&#xa0;» doit avoir un nom.</translation>
-    </message>
-    <message>
-        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
-        <translation>La durée de l’étape «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est illisible. %3</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; has no steps.</source>
-        <translation>La routine «&#xa0;%1&#xa0;» n’a aucune étape.</translation>
-    </message>
-    <message>
-        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
-        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
-        <translation>Durées comme dans la boîte de réglage (25, 1:30, 1h 5m)&#xa0;; sens «&#xa0;up&#xa0;» ou «&#xa0;down&#xa0;».</translation>
-    </message>
-    <message>
-        <source>The last step comes once, af&amp;ter the rounds</source>
-        <translation>La dernière étape vient une &amp;fois, après les tours</translation>
-    </message>
-    <message>
-        <source>Na&amp;me:</source>
-        <translation>N&amp;om&#xa0;:</translation>
-    </message>
-    <message>
-        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
-        <translation>Le sens de l’étape «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est «&#xa0;up&#xa0;» ou «&#xa0;down&#xa0;».</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutinePicker</name>
-    <message>
-        <source> ...or run a routine </source>
-        <translation> ...ou lancer une routine </translation>
-    </message>
-    <message>
-        <source>Routines</source>
-        <translation>Routines</translation>
-    </message>
-    <message>
-        <source>&amp;Run Routine</source>
-        <translation>&amp;Lancer la routine</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineRunner</name>
-    <message>
-        <source>%1 · %2 of %3</source>
-        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
-        <translation>%1 · %2 sur %3</translation>
     </message>
 </context>
 </TS>

@@ -229,6 +229,131 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     </message>
 </context>
 <context>
+    <name>RoutineFile</name>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…e mais %n.</numerusform>
+            <numerusform>…e mais %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
+        <translation>esta linha não foi entendida; uma linha é &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; ou &quot;last = Long break; 15m&quot;.</translation>
+    </message>
+    <message>
+        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
+        <translation>esta linha não está dentro de uma rotina; uma rotina começa com o nome entre colchetes, como [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine has one last step only.</source>
+        <translation>uma rotina tem apenas uma última etapa.</translation>
+    </message>
+    <message>
+        <source>the rounds are given twice.</source>
+        <translation>as rodadas foram informadas duas vezes.</translation>
+    </message>
+    <message>
+        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>as rodadas devem ser um número inteiro de 1 a %1, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
+        <translation>&quot;%1&quot; não é conhecido aqui; uma rotina tem linhas step, rounds e last.</translation>
+    </message>
+    <message>
+        <source>the routine &quot;%1&quot; has no steps.</source>
+        <translation>a rotina &quot;%1&quot; não tem etapas.</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; was left out.</source>
+        <translation>A rotina &quot;%1&quot; foi deixada de fora.</translation>
+    </message>
+    <message>
+        <source>a second routine named &quot;%1&quot; was left out.</source>
+        <translation>uma segunda rotina chamada &quot;%1&quot; foi deixada de fora.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
+        <translation>o nome de uma rotina fica sozinho entre colchetes, como [Pomodoro].</translation>
+    </message>
+    <message>
+        <source>a routine without a name.</source>
+        <translation>uma rotina sem nome.</translation>
+    </message>
+    <message>
+        <source>a routine&apos;s name holds a control character.</source>
+        <translation>o nome de uma rotina contém um caractere de controle.</translation>
+    </message>
+    <message>
+        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
+        <translation>uma etapa é um nome, uma duração e uma direção: &quot;Work; 25m; down&quot;.</translation>
+    </message>
+    <message>
+        <source>a step without a name.</source>
+        <translation>uma etapa sem nome.</translation>
+    </message>
+    <message>
+        <source>a step&apos;s name holds a control character.</source>
+        <translation>o nome de uma etapa contém um caractere de controle.</translation>
+    </message>
+    <message>
+        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
+        <translation>não foi possível ler a duração &quot;%1&quot; da etapa &quot;%2&quot;. %3</translation>
+    </message>
+    <message>
+        <source>A step&apos;s length is a duration, not a time of day.</source>
+        <translation>A duração de uma etapa é um intervalo, não um horário.</translation>
+    </message>
+    <message>
+        <source>A step cannot be zero seconds long.</source>
+        <translation>Uma etapa não pode durar zero segundo.</translation>
+    </message>
+    <message>
+        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
+        <translation>Algumas linhas do arquivo de rotinas &quot;%1&quot; não puderam ser lidas; as rotinas a que pertencem ficam de fora até o arquivo ser corrigido:</translation>
+    </message>
+</context>
+<context>
+    <name>Routines</name>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Pausa longa</translation>
+    </message>
+    <message>
+        <source>52/17</source>
+        <translation>52/17</translation>
+    </message>
+    <message>
+        <source>Workout</source>
+        <translation>Treino</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Descanso</translation>
+    </message>
+</context>
+<context>
     <name>ShippedPresetNames</name>
     <message>
         <source>Black tea</source>
@@ -798,6 +923,127 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
     <message>
         <source>The lap list is full: VaziVazor keeps at most %1 laps of a count.</source>
         <translation>A lista de voltas está cheia: o VaziVazor guarda no máximo %1 voltas por contagem.</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineEditor</name>
+    <message>
+        <source>Routines</source>
+        <translation>Rotinas</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nova</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>&amp;Add Step</source>
+        <translation>&amp;Adicionar etapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Step</source>
+        <translation>&amp;Remover etapa</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descer</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds:</source>
+        <translation>R&amp;odadas:</translation>
+    </message>
+    <message>
+        <source>New routine</source>
+        <translation>Nova rotina</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <extracomment>The first step of a new routine.</extracomment>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <extracomment>A new step of a routine.</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Every routine needs a name.</source>
+        <translation>Toda rotina precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>Two routines are named &quot;%1&quot;.</source>
+        <translation>Duas rotinas se chamam &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Step %1 of &quot;%2&quot; needs a name.</source>
+        <translation>A etapa %1 de &quot;%2&quot; precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
+        <translation>Não foi possível ler a duração da etapa &quot;%1&quot; de &quot;%2&quot;. %3</translation>
+    </message>
+    <message>
+        <source>The routine &quot;%1&quot; has no steps.</source>
+        <translation>A rotina &quot;%1&quot; não tem etapas.</translation>
+    </message>
+    <message>
+        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
+        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
+        <translation>Durações como no diálogo de valor (25, 1:30, 1h 5m); direção &quot;up&quot; ou &quot;down&quot;.</translation>
+    </message>
+    <message>
+        <source>The last step comes once, af&amp;ter the rounds</source>
+        <translation>A última etapa vem uma vez, a&amp;pós as rodadas</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>No&amp;me:</translation>
+    </message>
+    <message>
+        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
+        <translation>A direção da etapa &quot;%1&quot; de &quot;%2&quot; é &quot;up&quot; ou &quot;down&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutinePicker</name>
+    <message>
+        <source> ...or run a routine </source>
+        <translation> ...ou iniciar uma rotina </translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Rotinas</translation>
+    </message>
+    <message>
+        <source>&amp;Run Routine</source>
+        <translation>&amp;Iniciar rotina</translation>
+    </message>
+</context>
+<context>
+    <name>TRoutineRunner</name>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
+        <translation>%1 · %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -1623,252 +1869,6 @@ Rotinas (ciclos de etapas, como Pomodoro):
   routine NAME        iniciar a rotina NAME a partir da primeira etapa
   next                encerrar a etapa da rotina e passar para a próxima
 </translation>
-    </message>
-</context>
-<context>
-    <name>RoutineFile</name>
-    <message numerus="yes">
-        <source>…and %n more.</source>
-        <translation>
-            <numerusform>…e mais %n.</numerusform>
-            <numerusform>…e mais %n.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>this line is not understood; a line is &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; or &quot;last = Long break; 15m&quot;.</source>
-        <translation>esta linha não foi entendida; uma linha é &quot;step = Work; 25m; down&quot;, &quot;rounds = 4&quot; ou &quot;last = Long break; 15m&quot;.</translation>
-    </message>
-    <message>
-        <source>this line is not inside a routine; a routine begins with its name in brackets, as [Pomodoro].</source>
-        <translation>esta linha não está dentro de uma rotina; uma rotina começa com o nome entre colchetes, como [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine has one last step only.</source>
-        <translation>uma rotina tem apenas uma última etapa.</translation>
-    </message>
-    <message>
-        <source>the rounds are given twice.</source>
-        <translation>as rodadas foram informadas duas vezes.</translation>
-    </message>
-    <message>
-        <source>the rounds must be a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>as rodadas devem ser um número inteiro de 1 a %1, não &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not known here; a routine has step, rounds and last lines.</source>
-        <translation>&quot;%1&quot; não é conhecido aqui; uma rotina tem linhas step, rounds e last.</translation>
-    </message>
-    <message>
-        <source>the routine &quot;%1&quot; has no steps.</source>
-        <translation>a rotina &quot;%1&quot; não tem etapas.</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; was left out.</source>
-        <translation>A rotina &quot;%1&quot; foi deixada de fora.</translation>
-    </message>
-    <message>
-        <source>a second routine named &quot;%1&quot; was left out.</source>
-        <translation>uma segunda rotina chamada &quot;%1&quot; foi deixada de fora.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Linha %1: %2</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name stands alone in brackets, as [Pomodoro].</source>
-        <translation>o nome de uma rotina fica sozinho entre colchetes, como [Pomodoro].</translation>
-    </message>
-    <message>
-        <source>a routine without a name.</source>
-        <translation>uma rotina sem nome.</translation>
-    </message>
-    <message>
-        <source>a routine&apos;s name holds a control character.</source>
-        <translation>o nome de uma rotina contém um caractere de controle.</translation>
-    </message>
-    <message>
-        <source>a step is a name, a length and a direction: &quot;Work; 25m; down&quot;.</source>
-        <translation>uma etapa é um nome, uma duração e uma direção: &quot;Work; 25m; down&quot;.</translation>
-    </message>
-    <message>
-        <source>a step without a name.</source>
-        <translation>uma etapa sem nome.</translation>
-    </message>
-    <message>
-        <source>a step&apos;s name holds a control character.</source>
-        <translation>o nome de uma etapa contém um caractere de controle.</translation>
-    </message>
-    <message>
-        <source>the length &quot;%1&quot; of the step &quot;%2&quot; cannot be read. %3</source>
-        <translation>não foi possível ler a duração &quot;%1&quot; da etapa &quot;%2&quot;. %3</translation>
-    </message>
-    <message>
-        <source>A step&apos;s length is a duration, not a time of day.</source>
-        <translation>A duração de uma etapa é um intervalo, não um horário.</translation>
-    </message>
-    <message>
-        <source>A step cannot be zero seconds long.</source>
-        <translation>Uma etapa não pode durar zero segundo.</translation>
-    </message>
-    <message>
-        <source>Some lines of the routines file &quot;%1&quot; cannot be read; the routines they belong to are left out until the file is corrected:</source>
-        <translation>Algumas linhas do arquivo de rotinas &quot;%1&quot; não puderam ser lidas; as rotinas a que pertencem ficam de fora até o arquivo ser corrigido:</translation>
-    </message>
-</context>
-<context>
-    <name>Routines</name>
-    <message>
-        <source>Pomodoro</source>
-        <translation>Pomodoro</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Trabalho</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Long break</source>
-        <translation>Pausa longa</translation>
-    </message>
-    <message>
-        <source>52/17</source>
-        <translation>52/17</translation>
-    </message>
-    <message>
-        <source>Workout</source>
-        <translation>Treino</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Exercício</translation>
-    </message>
-    <message>
-        <source>Rest</source>
-        <translation>Descanso</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineEditor</name>
-    <message>
-        <source>Routines</source>
-        <translation>Rotinas</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nova</translation>
-    </message>
-    <message>
-        <source>De&amp;lete</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Etapa</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Duração</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>&amp;Add Step</source>
-        <translation>&amp;Adicionar etapa</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Step</source>
-        <translation>&amp;Remover etapa</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>&amp;Subir</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Descer</translation>
-    </message>
-    <message>
-        <source>R&amp;ounds:</source>
-        <translation>R&amp;odadas:</translation>
-    </message>
-    <message>
-        <source>New routine</source>
-        <translation>Nova rotina</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <extracomment>The first step of a new routine.</extracomment>
-        <translation>Trabalho</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <extracomment>A new step of a routine.</extracomment>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Every routine needs a name.</source>
-        <translation>Toda rotina precisa de um nome.</translation>
-    </message>
-    <message>
-        <source>Two routines are named &quot;%1&quot;.</source>
-        <translation>Duas rotinas se chamam &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Step %1 of &quot;%2&quot; needs a name.</source>
-        <translation>A etapa %1 de &quot;%2&quot; precisa de um nome.</translation>
-    </message>
-    <message>
-        <source>The length of the step &quot;%1&quot; of &quot;%2&quot; cannot be read. %3</source>
-        <translation>Não foi possível ler a duração da etapa &quot;%1&quot; de &quot;%2&quot;. %3</translation>
-    </message>
-    <message>
-        <source>The routine &quot;%1&quot; has no steps.</source>
-        <translation>A rotina &quot;%1&quot; não tem etapas.</translation>
-    </message>
-    <message>
-        <source>Lengths as the set-value dialog takes them (25, 1:30, 1h 5m); direction &quot;up&quot; or &quot;down&quot;.</source>
-        <extracomment>The words &quot;up&quot; and &quot;down&quot; stay as they are: the routines file uses them.</extracomment>
-        <translation>Durações como no diálogo de valor (25, 1:30, 1h 5m); direção &quot;up&quot; ou &quot;down&quot;.</translation>
-    </message>
-    <message>
-        <source>The last step comes once, af&amp;ter the rounds</source>
-        <translation>A última etapa vem uma vez, a&amp;pós as rodadas</translation>
-    </message>
-    <message>
-        <source>Na&amp;me:</source>
-        <translation>No&amp;me:</translation>
-    </message>
-    <message>
-        <source>The direction of the step &quot;%1&quot; of &quot;%2&quot; is &quot;up&quot; or &quot;down&quot;.</source>
-        <translation>A direção da etapa &quot;%1&quot; de &quot;%2&quot; é &quot;up&quot; ou &quot;down&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutinePicker</name>
-    <message>
-        <source> ...or run a routine </source>
-        <translation> ...ou iniciar uma rotina </translation>
-    </message>
-    <message>
-        <source>Routines</source>
-        <translation>Rotinas</translation>
-    </message>
-    <message>
-        <source>&amp;Run Routine</source>
-        <translation>&amp;Iniciar rotina</translation>
-    </message>
-</context>
-<context>
-    <name>TRoutineRunner</name>
-    <message>
-        <source>%1 · %2 of %3</source>
-        <extracomment>The step of a routine on display and where it stands: &quot;Work · 2 of 4&quot; (the round, or the step when the routine has one round).</extracomment>
-        <translation>%1 · %2 de %3</translation>
     </message>
 </context>
 </TS>
