@@ -6,6 +6,7 @@
 #include "journal/JournalRecorder.h"
 #include "options/StopWatchOptions.h"
 #include "ui/AlertController.h"
+#include "ui/EventCommands.h"
 #include "ui/RoutineEditor.h"
 #include "ui/RoutineLibrary.h"
 #include "ui/RoutineRunner.h"

@@ -39,9 +39,10 @@ TEST_F(MainFormTest, OptionsMenuHoldsEveryItemInOrder)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(MenuItems(*menu),
               (QStringList{"aOptStayOnTop", "aOptShowTimeInTitle", "aOptAutoTransparency",
-                           ">Display when &Paused", "-", "aOptSuspendOnIdle", "aOptMinimizeOnStart",
-                           "aOptOnStartupResumeLast", ">&Alarm", "aOptEventCommands", "-",
-                           ">&Fonts and Colors", "-", "aRoutines", "aHistory", "aAbout"}));
+                           ">Display when &Paused", "-", "aOptSuspendOnIdle", ">When I &Return",
+                           "aOptMinimizeOnStart", "aOptOnStartupResumeLast", ">&Alarm",
+                           "aOptEventCommands", "-", ">&Fonts and Colors", "-", "aRoutines",
+                           "aHistory", "aAbout"}));
     EXPECT_EQ(
         MenuItems(*Control<QMenu>("menuAlarm")),
         (QStringList{"aOptAlarmSound", "aOptAlarmRepeat", "aOptAlarmToFront", "aOptAlarmWarn",
