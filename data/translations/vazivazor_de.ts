@@ -572,9 +572,12 @@ etwa -id:Küche.
         <source>Event Commands</source>
         <translation>Befehle bei Ereignissen</translation>
     </message>
-    <message>
-        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
-        <translation>Jeder Befehl wird mit /bin/sh in Ihrem persönlichen Ordner ausgeführt, wenn sein Ereignis eintritt. Die Variablen VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (Sekunden), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION und weitere teilen ihm mit, was geschehen ist. Ein Befehl, der nach %1 s noch läuft, wird beendet.</translation>
+    <message numerus="yes">
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %n s is ended.</source>
+        <translation>
+            <numerusform>Jeder Befehl wird mit /bin/sh in Ihrem persönlichen Ordner ausgeführt, wenn sein Ereignis eintritt. Die Variablen VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (Sekunden), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION und weitere teilen ihm mit, was geschehen ist. Ein Befehl, der nach %n s noch läuft, wird beendet.</numerusform>
+            <numerusform>Jeder Befehl wird mit /bin/sh in Ihrem persönlichen Ordner ausgeführt, wenn sein Ereignis eintritt. Die Variablen VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (Sekunden), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION und weitere teilen ihm mit, was geschehen ist. Ein Befehl, der nach %n s noch läuft, wird beendet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Command at %1</source>
@@ -604,9 +607,12 @@ etwa -id:Küche.
         <source>the command was ended by signal %1.</source>
         <translation>der Befehl wurde durch das Signal %1 beendet.</translation>
     </message>
-    <message>
-        <source>the command was still running after %1 s and was ended.</source>
-        <translation>der Befehl lief nach %1 s noch und wurde beendet.</translation>
+    <message numerus="yes">
+        <source>the command was still running after %n s and was ended.</source>
+        <translation>
+            <numerusform>der Befehl lief nach %n s noch und wurde beendet.</numerusform>
+            <numerusform>der Befehl lief nach %n s noch und wurde beendet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the command could not be started (%1).</source>

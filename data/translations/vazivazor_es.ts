@@ -572,9 +572,12 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <source>Event Commands</source>
         <translation>Comandos de eventos</translation>
     </message>
-    <message>
-        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
-        <translation>Cada comando se ejecuta con /bin/sh en su carpeta personal cuando ocurre su evento. Las variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION y otras le indican qué ha ocurrido. Un comando que siga en ejecución después de %1 s se termina.</translation>
+    <message numerus="yes">
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %n s is ended.</source>
+        <translation>
+            <numerusform>Cada comando se ejecuta con /bin/sh en su carpeta personal cuando ocurre su evento. Las variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION y otras le indican qué ha ocurrido. Un comando que siga en ejecución después de %n s se termina.</numerusform>
+            <numerusform>Cada comando se ejecuta con /bin/sh en su carpeta personal cuando ocurre su evento. Las variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION y otras le indican qué ha ocurrido. Un comando que siga en ejecución después de %n s se termina.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Command at %1</source>
@@ -604,9 +607,12 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <source>the command was ended by signal %1.</source>
         <translation>el comando fue terminado por la señal %1.</translation>
     </message>
-    <message>
-        <source>the command was still running after %1 s and was ended.</source>
-        <translation>el comando seguía en ejecución tras %1 s y se terminó.</translation>
+    <message numerus="yes">
+        <source>the command was still running after %n s and was ended.</source>
+        <translation>
+            <numerusform>el comando seguía en ejecución tras %n s y se terminó.</numerusform>
+            <numerusform>el comando seguía en ejecución tras %n s y se terminó.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the command could not be started (%1).</source>

@@ -573,9 +573,12 @@ comme dans -id:Cuisine.
         <source>Event Commands</source>
         <translation>Commandes aux événements</translation>
     </message>
-    <message>
-        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
-        <translation>Chaque commande est exécutée avec /bin/sh dans votre dossier personnel lorsque son événement se produit. Les variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (secondes), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION et d&apos;autres lui indiquent ce qui s&apos;est passé. Une commande encore en cours après %1&#xa0;s est arrêtée.</translation>
+    <message numerus="yes">
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %n s is ended.</source>
+        <translation>
+            <numerusform>Chaque commande est exécutée avec /bin/sh dans votre dossier personnel lorsque son événement se produit. Les variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (secondes), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION et d&apos;autres lui indiquent ce qui s&apos;est passé. Une commande encore en cours après %n&#xa0;s est arrêtée.</numerusform>
+            <numerusform>Chaque commande est exécutée avec /bin/sh dans votre dossier personnel lorsque son événement se produit. Les variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (secondes), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION et d&apos;autres lui indiquent ce qui s&apos;est passé. Une commande encore en cours après %n&#xa0;s est arrêtée.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Command at %1</source>
@@ -605,9 +608,12 @@ comme dans -id:Cuisine.
         <source>the command was ended by signal %1.</source>
         <translation>la commande a été arrêtée par le signal %1.</translation>
     </message>
-    <message>
-        <source>the command was still running after %1 s and was ended.</source>
-        <translation>la commande s&apos;exécutait encore après %1&#xa0;s et a été arrêtée.</translation>
+    <message numerus="yes">
+        <source>the command was still running after %n s and was ended.</source>
+        <translation>
+            <numerusform>la commande s&apos;exécutait encore après %n&#xa0;s et a été arrêtée.</numerusform>
+            <numerusform>la commande s&apos;exécutait encore après %n&#xa0;s et a été arrêtée.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the command could not be started (%1).</source>

@@ -569,9 +569,12 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>Event Commands</source>
         <translation>Comandos de eventos</translation>
     </message>
-    <message>
-        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %1 s is ended.</source>
-        <translation>Cada comando é executado com /bin/sh na sua pasta pessoal quando o seu evento acontece. As variáveis VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION e outras informam o que aconteceu. Um comando ainda em execução após %1 s é encerrado.</translation>
+    <message numerus="yes">
+        <source>Each command runs with /bin/sh in your home folder when its event happens. The variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION and others tell it what happened. A command still running after %n s is ended.</source>
+        <translation>
+            <numerusform>Cada comando é executado com /bin/sh na sua pasta pessoal quando o seu evento acontece. As variáveis VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION e outras informam o que aconteceu. Um comando ainda em execução após %n s é encerrado.</numerusform>
+            <numerusform>Cada comando é executado com /bin/sh na sua pasta pessoal quando o seu evento acontece. As variáveis VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (segundos), VAZIVAZOR_NAME, VAZIVAZOR_DIRECTION e outras informam o que aconteceu. Um comando ainda em execução após %n s é encerrado.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Command at %1</source>
@@ -601,9 +604,12 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>the command was ended by signal %1.</source>
         <translation>o comando foi encerrado pelo sinal %1.</translation>
     </message>
-    <message>
-        <source>the command was still running after %1 s and was ended.</source>
-        <translation>o comando ainda estava em execução após %1 s e foi encerrado.</translation>
+    <message numerus="yes">
+        <source>the command was still running after %n s and was ended.</source>
+        <translation>
+            <numerusform>o comando ainda estava em execução após %n s e foi encerrado.</numerusform>
+            <numerusform>o comando ainda estava em execução após %n s e foi encerrado.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the command could not be started (%1).</source>

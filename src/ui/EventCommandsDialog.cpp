@@ -66,8 +66,8 @@ TEventCommandsDialog::TEventCommandsDialog(TEventCommandOptions &options, TEvent
         tr("Each command runs with /bin/sh in your home folder when its event happens. The "
            "variables VAZIVAZOR_EVENT, VAZIVAZOR_VALUE (seconds), VAZIVAZOR_NAME, "
            "VAZIVAZOR_DIRECTION and others tell it what happened. A command still running "
-           "after %1 s is ended.")
-            .arg(options.GetTimeoutSeconds()),
+           "after %n s is ended.",
+           nullptr, int(options.GetTimeoutSeconds())),
         this);
     intro->setObjectName(QStringLiteral("lbIntro"));
     intro->setWordWrap(true);
@@ -166,8 +166,8 @@ QString TEventCommandsDialog::Outcome(const TCommandResult &result) const
     case TCommandResult::coSignalled:
         return tr("the command was ended by signal %1.").arg(result.Signal);
     case TCommandResult::coTimedOut:
-        return tr("the command was still running after %1 s and was ended.")
-            .arg(FOptions.GetTimeoutSeconds());
+        return tr("the command was still running after %n s and was ended.", nullptr,
+                  int(FOptions.GetTimeoutSeconds()));
     case TCommandResult::coFailedToStart:
         break;
     }
