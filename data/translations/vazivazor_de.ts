@@ -1574,8 +1574,8 @@ etwa -id:Küche.
         <translation>%1: %2 beginnt jetzt.</translation>
     </message>
     <message>
-        <source>&amp;Routines...</source>
-        <translation>&amp;Routinen...</translation>
+        <source>Rout&amp;ines...</source>
+        <translation>R&amp;outinen...</translation>
     </message>
     <message>
         <source>Next: %1</source>

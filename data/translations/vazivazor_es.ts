@@ -1574,8 +1574,8 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <translation>%1: %2 empieza ahora.</translation>
     </message>
     <message>
-        <source>&amp;Routines...</source>
-        <translation>&amp;Rutinas...</translation>
+        <source>Rout&amp;ines...</source>
+        <translation>Rut&amp;inas...</translation>
     </message>
     <message>
         <source>Next: %1</source>

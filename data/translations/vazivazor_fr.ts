@@ -1575,7 +1575,7 @@ comme dans -id:Cuisine.
         <translation>%1&#xa0;: %2 commence maintenant.</translation>
     </message>
     <message>
-        <source>&amp;Routines...</source>
+        <source>Rout&amp;ines...</source>
         <translation>Rout&amp;ines...</translation>
     </message>
     <message>

@@ -1571,8 +1571,8 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <translation>%1: %2 começa agora.</translation>
     </message>
     <message>
-        <source>&amp;Routines...</source>
-        <translation>R&amp;otinas...</translation>
+        <source>Rout&amp;ines...</source>
+        <translation>Rot&amp;inas...</translation>
     </message>
     <message>
         <source>Next: %1</source>

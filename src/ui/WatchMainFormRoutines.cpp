@@ -76,7 +76,7 @@ void TWatchMainForm::WireRoutines()
     connect(FAlert, &TAlertController::NextStepRequested, this,
             [this] { RunGuarded([this] { NextRoutineStep(); }); });
 
-    auto *editRoutines = new QAction(tr("&Routines..."), this);
+    auto *editRoutines = new QAction(tr("Rout&ines..."), this);
     editRoutines->setObjectName(QStringLiteral("aRoutines"));
     menuOptions->insertAction(aHistory, editRoutines);
     connect(editRoutines, &QAction::triggered, this, [this] {
