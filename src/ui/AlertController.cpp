@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/DateTime.h"
+#include "core/ShortDurationText.h"
 #include "core/StopWatch.h"
 #include "core/TimeValue.h"
 #include "options/AlarmOptions.h"
@@ -25,18 +26,6 @@ QString ValueText(quint32 seconds)
     TTimeValue value;
     value.SetValueInSeconds(seconds);
     return value.GetValueAsText();
-}
-
-// m:ss, or h:mm:ss from an hour on.
-QString ShortDuration(quint32 seconds)
-{
-    const QLatin1Char zero('0');
-    if (seconds < 3600)
-        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, zero)
-        .arg(seconds % 60, 2, 10, zero);
 }
 
 QString ClockText(TDateTime when)
@@ -164,7 +153,7 @@ void TAlertController::Warn(const TStopWatch &watch)
 {
     FWarned = true;
     const quint32 left = watch.GetValueAsSeconds();
-    const QString leftText = ShortDuration(left);
+    const QString leftText = ShortDurationText(left);
     FWarningTitle = FInstanceName.isEmpty() ? tr("%1 left").arg(leftText)
                                             : tr("%1: %2 left").arg(FInstanceName, leftText);
     FWarningText = tr("The count-down from %1 ends at %2.")

@@ -1,6 +1,7 @@
 #include "ui/TimeAwayController.h"
 
 #include "core/Exceptions.h"
+#include "core/ShortDurationText.h"
 #include "core/StopWatch.h"
 #include "options/AwayOptions.h"
 #include "platform/NullAwaySignalSource.h"
@@ -18,18 +19,6 @@ namespace {
 
 // The question waits a day at most, whatever the options say.
 constexpr quint32 LongestQuestionSeconds = 24 * 3600;
-
-// m:ss, or h:mm:ss from an hour on.
-QString ShortDuration(quint32 seconds)
-{
-    const QLatin1Char zero('0');
-    if (seconds < 3600)
-        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, zero)
-        .arg(seconds % 60, 2, 10, zero);
-}
 
 } // namespace
 
@@ -124,7 +113,7 @@ void TTimeAwayController::Ask(quint32 seconds)
 {
     EndQuestion();
     //: %1: how long, as m:ss or h:mm:ss ("Away for 12:05")
-    FQuestionTitle = tr("Away for %1").arg(ShortDuration(seconds));
+    FQuestionTitle = tr("Away for %1").arg(ShortDurationText(seconds));
     FQuestionText = tr("The count stood still while you were away. Count the time away, or "
                        "leave it out?");
     INotifier::TNotice notice;
