@@ -5,10 +5,9 @@
 std::unique_ptr<TLogindSleepSource> TLogindSleepSource::Create(const QDBusConnection &systemBus,
                                                                QString &reason)
 {
-    if (!IsServiceOnBus(systemBus, QString::fromLatin1(Service), reason)) {
-        reason.replace(QStringLiteral("session bus"), QStringLiteral("system bus"));
+    if (!IsServiceOnBus(systemBus, QString::fromLatin1(Service), reason,
+                        QStringLiteral("system bus")))
         return nullptr;
-    }
     return std::unique_ptr<TLogindSleepSource>(new TLogindSleepSource(systemBus));
 }
 
