@@ -2,58 +2,22 @@
 // device the test sends into a file (~/.asoundrc of a temporary HOME);
 // sox measures what was played.
 
+#include "SoundFileChecks.h"
 #include "platform/CanberraAlertSound.h"
 #include "platform/NullSoundSettings.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-const QString ThemeFolder = QStringLiteral("/usr/share/sounds/freedesktop/stereo/");
-
-bool WriteText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-// The length in seconds of a sound file, as sox tells it; -1 when unknown.
-double SoundSeconds(const QString &path)
-{
-    QProcess sox;
-    sox.setProcessChannelMode(QProcess::MergedChannels);
-    sox.start(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
-    if (!sox.waitForFinished(20000))
-        return -1;
-    const auto match = QRegularExpression(QStringLiteral(R"(Length \(seconds\):\s*([0-9.]+))"))
-                           .match(QString::fromUtf8(sox.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() : -1;
-}
-
-// The length of what ALSA's file device wrote. The device puts the length
-// into the file's header when libcanberra closes it, which may come a little
-// after the end of the sound is reported: wait for it.
-double PlayedSeconds(const QString &path)
-{
-    QDeadlineTimer deadline(10000);
-    double seconds = SoundSeconds(path);
-    while (seconds <= 0 && !deadline.hasExpired()) {
-        QThread::msleep(100);
-        seconds = SoundSeconds(path);
-    }
-    return seconds;
-}
 
 // Standard error goes into a file while the object lives.
 class TCapturedStderr

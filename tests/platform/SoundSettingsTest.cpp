@@ -3,6 +3,7 @@
 // device writes into a file (~/.asoundrc of a temporary HOME); sox tells
 // which sound was played by its length.
 
+#include "SoundFileChecks.h"
 #include "desktops/PrivateXServer.h"
 #include "platform/CanberraAlertSound.h"
 #include "platform/NullSoundSettings.h"
@@ -23,36 +24,6 @@
 #include <memory>
 
 namespace {
-
-const QString ThemeFolder = QStringLiteral("/usr/share/sounds/freedesktop/stereo/");
-
-bool WriteText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-// The length in seconds of a sound file, as sox tells it; -1 when unknown.
-double SoundSeconds(const QString &path)
-{
-    QProcess sox;
-    sox.setProcessChannelMode(QProcess::MergedChannels);
-    sox.start(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
-    if (!sox.waitForFinished(20000))
-        return -1;
-    const auto match = QRegularExpression(QStringLiteral(R"(Length \(seconds\):\s*([0-9.]+))"))
-                           .match(QString::fromUtf8(sox.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() : -1;
-}
-
-// ALSA's file device writes the length into the header when it is closed,
-// a little after the end of the sound is reported.
-double PlayedSeconds(const QString &path)
-{
-    double seconds = -1;
-    WaitUntil([&] { return (seconds = SoundSeconds(path)) > 0; }, 10000);
-    return seconds;
-}
 
 // An XSETTINGS blob as a manager publishes it (least significant byte first).
 QByteArray XSettingsBlob()
