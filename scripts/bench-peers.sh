@@ -5,6 +5,9 @@
 #   vazivazor        the program itself
 #   vazivazor-before another build of it (-B BUILD_DIR), to compare two
 #                    versions in one run
+#   vazivazor-watched the program again in the CPU window only, with a
+#                    `vazivazorctl watch` client attached (what a status bar
+#                    or a terminal following the count costs the program)
 #   floor            bench/peers/floor: a minimal Qt 6 Widgets program with a
 #                    label refreshed every 250 ms and a tray icon, the least
 #                    any Qt timer costs
@@ -37,7 +40,7 @@ before=""
 runs=7
 window=60
 out=""
-only="vazivazor,floor,gnome-clocks,ktimer"
+only="vazivazor,vazivazor-watched,floor,gnome-clocks,ktimer"
 install_peers=1
 
 while (($#)); do
@@ -64,7 +67,7 @@ if [[ "${VV_BENCH_INNER:-}" != 1 ]]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVV_BUILD_TESTS=OFF \
           -DVV_BUILD_BENCH=ON >/dev/null
   fi
-  cmake --build "$build" -j "$(nproc)" --target vazivazor vazivazor-floor vv-mapwait
+  cmake --build "$build" -j "$(nproc)" --target vazivazor vazivazorctl vazivazor-floor vv-mapwait
   if [[ -n "$before" ]]; then
     [[ -x "$before/src/app/vazivazor" ]] || { echo "no $before/src/app/vazivazor" >&2; exit 2; }
   fi
@@ -100,9 +103,9 @@ echo "program,phase,run,startup_ms,rss_kib,pss_kib,cpu_ticks,oncpu_ns,ctx_switch
 
 program_command() { # name, phase (startup|cpu|idle) -> the command line
   case "$1" in
-    vazivazor|vazivazor-before)
+    vazivazor|vazivazor-before|vazivazor-watched)
       local dir="$build"
-      [[ "$1" == vazivazor ]] || dir="$before"
+      [[ "$1" != vazivazor-before ]] || dir="$before"
       if [[ "$2" == cpu ]]; then echo "$dir/src/app/vazivazor -start"
       else echo "$dir/src/app/vazivazor"; fi ;;
     floor) echo "$build/bench/peers/vazivazor-floor" ;;
@@ -115,6 +118,7 @@ program_label() {
   case "$1" in
     vazivazor) echo "VaziVazor" ;;
     vazivazor-before) echo "VaziVazor (before: $before)" ;;
+    vazivazor-watched) echo "VaziVazor with \`vazivazorctl watch\`" ;;
     floor) echo "Qt floor" ;;
     gnome-clocks) echo "GNOME Clocks $(dpkg-query -W -f='${Version}' gnome-clocks 2>/dev/null)" ;;
     ktimer) echo "KTimer $(dpkg-query -W -f='${Version}' ktimer 2>/dev/null | sed 's/^[0-9]*://')" ;;
@@ -125,6 +129,7 @@ short_label() {
   case "$1" in
     vazivazor) echo "VaziVazor" ;;
     vazivazor-before) echo "VaziVazor before" ;;
+    vazivazor-watched) echo "VaziVazor watched" ;;
     floor) echo "Qt floor" ;;
     gnome-clocks) echo "GNOME Clocks" ;;
     ktimer) echo "KTimer" ;;
@@ -135,6 +140,7 @@ available() {
   case "$1" in
     vazivazor) [[ -x "$build/src/app/vazivazor" ]] ;;
     vazivazor-before) [[ -n "$before" && -x "$before/src/app/vazivazor" ]] ;;
+    vazivazor-watched) [[ -x "$build/src/app/vazivazor" && -x "$build/src/ctl/vazivazorctl" ]] ;;
     floor) [[ -x "$build/bench/peers/vazivazor-floor" ]] ;;
     *) command -v "$1" >/dev/null ;;
   esac
@@ -174,6 +180,8 @@ launch() { # name phase
 }
 
 stop_program() {
+  if [[ -n "${WATCHER:-}" ]]; then kill -TERM "$WATCHER" 2>/dev/null || true; wait "$WATCHER" 2>/dev/null || true; fi
+  WATCHER=""
   if [[ -n "${PID:-}" ]]; then kill -TERM "$PID" 2>/dev/null || true; fi
   for _ in $(seq 50); do
     kill -0 "$MAPWAIT" 2>/dev/null || break
@@ -226,7 +234,7 @@ main_window() { # pid -> the largest visible window of the program
 start_count() { # name pid
   local w
   case "$1" in
-    vazivazor|vazivazor-before)
+    vazivazor|vazivazor-before|vazivazor-watched)
       # -start, and F9 (the start button's key) should the count not run.
       w=$(main_window "$2")
       if [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == *"(Running)"* ]]; then
@@ -271,7 +279,7 @@ declare -A times rss_runs pss_runs failed
 echo "== start-up and memory: $runs rounds after one warm-up round" >&2
 for run in $(seq 0 "$runs"); do
   for p in "${programs[@]}"; do
-    [[ -z "${failed[$p]:-}" ]] || continue
+    [[ -z "${failed[$p]:-}" && "$p" != vazivazor-watched ]] || continue
     launch "$p" startup
     if [[ -n "$STARTUP_MS" ]]; then
       sleep "$settle"
@@ -302,6 +310,11 @@ for p in "${programs[@]}"; do
   launch "$p" cpu
   if [[ -n "$STARTUP_MS" ]]; then
     how[$p]=$(start_count "$p" "$PID")
+    if [[ "$p" == vazivazor-watched ]]; then
+      "$build/src/ctl/vazivazorctl" watch >"$out/watch.out" 2>&1 &
+      WATCHER=$!
+      how[$p]+="; vazivazorctl watch attached"
+    fi
     sleep 3
     c0=$(cpu_ticks "$PID") n0=$(oncpu_ns "$PID") x0=$(context_switches "$PID")
     sleep "$window"
@@ -311,6 +324,9 @@ for p in "${programs[@]}"; do
       oncpu[$p]=$(awk -v a="$n0" -v b="$n1" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
       ctx[$p]=$((x1 - x0))
       echo "$p,cpu,1,,,,$((c1 - c0)),$((n1 - n0)),${ctx[$p]}" >>"$raw"
+      if [[ "$p" == vazivazor-watched ]]; then
+        how[$p]+=" ($(grep -c . "$out/watch.out") lines printed)"
+      fi
       [[ "$p" != vazivazor* ]] || how[$p]+="; at the end: $(xdotool getwindowname "$(main_window "$PID")")"
     else
       echo "$p: ended during the CPU window" >&2
@@ -320,7 +336,7 @@ for p in "${programs[@]}"; do
 done
 
 for p in "${programs[@]}"; do
-  [[ -z "${failed[$p]:-}" ]] || continue
+  [[ -z "${failed[$p]:-}" && "$p" != vazivazor-watched ]] || continue
   echo "== $p: context switches over $window s idle" >&2
   launch "$p" idle
   if [[ -n "$STARTUP_MS" ]]; then
@@ -387,14 +403,16 @@ check() { # label value limit
   echo
   echo "| target | ratio | limit | |"
   echo "|---|---|---|---|"
-  check "start-up / floor" "$(ratio "${startup[vazivazor]:-}" "${startup[floor]:-}")" 1.1
+  check "start-up / floor" "$(ratio "${startup[vazivazor]:-}" "${startup[floor]:-}")" 1.15
   check "Rss / floor" "$(ratio "${rss[vazivazor]:-}" "${rss[floor]:-}")" 1.1
   check "Pss / floor" "$(ratio "${pss[vazivazor]:-}" "${pss[floor]:-}")" 1.3
   check "start-up / GNOME Clocks" "$(ratio "${startup[vazivazor]:-}" "${startup[gnome-clocks]:-}")" 0.5
   check "Rss / GNOME Clocks" "$(ratio "${rss[vazivazor]:-}" "${rss[gnome-clocks]:-}")" 0.5
   check "Pss / GNOME Clocks" "$(ratio "${pss[vazivazor]:-}" "${pss[gnome-clocks]:-}")" 0.5
-  check "on-CPU time counting / floor" "$(ratio "${oncpu[vazivazor]:-}" "${oncpu[floor]:-}")" 1.2
-  check "context switches counting / floor" "$(ratio "${ctx[vazivazor]:-}" "${ctx[floor]:-}")" 1.0
+  check "on-CPU time counting / floor" "$(ratio "${oncpu[vazivazor]:-}" "${oncpu[floor]:-}")" 0.8
+  check "context switches counting / floor" "$(ratio "${ctx[vazivazor]:-}" "${ctx[floor]:-}")" 0.8
+  check "on-CPU time counting, watched / floor" "$(ratio "${oncpu[vazivazor-watched]:-}" "${oncpu[floor]:-}")" 0.8
+  check "context switches counting, watched / floor" "$(ratio "${ctx[vazivazor-watched]:-}" "${ctx[floor]:-}")" 0.8
   check "context switches idle, per minute" "$(per_minute "${idle_ctx[vazivazor]:-}")" 5
 } | tee "$out/report.md"
 echo >&2

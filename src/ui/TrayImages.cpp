@@ -1,5 +1,7 @@
 #include "ui/TrayImages.h"
 
+#include "ui/IconImageSet.h"
+
 namespace {
 
 // Named after the program so that, installed into an icon theme, they
@@ -22,10 +24,13 @@ QString MainImagePath(TMainImage image)
 
 QIcon MainImage(TMainImage image)
 {
-    const QString path = MainImagePath(image);
-    if (path.isEmpty())
+    const int index = static_cast<int>(image);
+    if (index < 0 || index >= MainImageCount)
         return {};
-    return QIcon(path);
+    // The pictures drawn from the SVG files when the program was built.
+    QString stem = QLatin1String(ImageFiles[index]);
+    stem.chop(4); // ".svg"
+    return QIcon(new TIconImageSet(QStringLiteral(":/icons/images/") + stem));
 }
 
 int TrayImageIndexFor(TWatchState state)

@@ -26,7 +26,8 @@ inline constexpr int MainImageCount = 9;
 // The resource path of the image's SVG file, e.g. ":/icons/vazivazor-start.svg".
 QString MainImagePath(TMainImage image);
 
-// The image as a scalable icon (sharp at 16, 22, 32 pixels and beyond).
+// The image as an icon, drawn from its SVG file when the program was built
+// (sharp at 16, 22, 24, 32, 48, 64 and 128 pixels, scaled in between).
 QIcon MainImage(TMainImage image);
 
 // The image-list index the tray icon shows for a state: 0 idle, 1 running,

@@ -114,6 +114,41 @@ TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
     EXPECT_TRUE(program.waitForFinished(10000));
 }
 
+// The program's pictures were drawn when it was built: a start shows the
+// window with its icon without loading the SVG renderer or Qt's image format
+// plugins.
+TEST(ProgramStartTest, ShowsItsPicturesWithoutTheSvgRendererOrImagePlugins)
+{
+    ASSERT_TRUE(InsideTestDesktop());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess program;
+    program.setProcessEnvironment(PrivateEnvironment(home));
+    program.start(ProgramFile, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QString window =
+        Output(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(program.processId()),
+                QStringLiteral("--name"), QStringLiteral("Mirrowen VaziVazor")})
+            .section(QLatin1Char('\n'), 0, 0);
+    ASSERT_FALSE(window.isEmpty());
+    const QString icon = Output(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_ICON")});
+    EXPECT_TRUE(icon.contains(QStringLiteral("Icon (16 x 16)"))) << icon.left(200).toStdString();
+    EXPECT_TRUE(icon.contains(QStringLiteral("Icon (128 x 128)")));
+
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Svg")));
+    EXPECT_FALSE(mapped.contains(QStringLiteral("/iconengines/")));
+    EXPECT_FALSE(mapped.contains(QStringLiteral("/imageformats/")));
+
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(10000));
+}
+
 // The user's language from the environment, as a desktop session sets it;
 // a damaged translation file leaves the program in English.
 TEST(ProgramStartTest, SpeaksTheUsersLanguageAndEnglishWhenTheTranslationIsDamaged)

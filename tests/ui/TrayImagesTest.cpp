@@ -1,5 +1,7 @@
 #include "ui/TrayImages.h"
 
+#include "ui/IconImageSet.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +50,32 @@ TEST(TrayImagesTest, EveryImageIsAValidSvgThatFillsItsSquare)
             EXPECT_GT(OpaquePixels(picture), area * 30 / 100) << size << " px";
             EXPECT_LT(OpaquePixels(picture), area * 95 / 100) << size << " px";
         }
+    }
+}
+
+// The pictures the program shows were drawn from the SVG files when it was
+// built: at each drawn size they are the SVG's own rendering, in between
+// they are scaled to the size asked for, and a disabled one is greyed.
+TEST(TrayImagesTest, TheBuiltPicturesAreTheSvgDrawnAtEachSize)
+{
+    for (int i = 0; i < MainImageCount; ++i) {
+        const auto image = static_cast<TMainImage>(i);
+        SCOPED_TRACE(MainImagePath(image).toStdString());
+        QSvgRenderer renderer(MainImagePath(image));
+        for (const int size : TIconImageSet::Sizes()) {
+            QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            renderer.render(&painter);
+            painter.end();
+            EXPECT_EQ(Render(image, size), expected.convertToFormat(QImage::Format_ARGB32))
+                << size << " px";
+        }
+        for (const int size : {12, 20, 40, 96, 200})
+            EXPECT_EQ(MainImage(image).pixmap(QSize(size, size)).size(), QSize(size, size));
+        EXPECT_NE(MainImage(image).pixmap(QSize(22, 22), QIcon::Disabled).toImage(),
+                  MainImage(image).pixmap(QSize(22, 22)).toImage());
+        EXPECT_EQ(MainImage(image).availableSizes().size(), TIconImageSet::Sizes().size());
     }
 }
 
