@@ -97,8 +97,8 @@ int main(int argc, char **argv)
     mainForm.show();
     // Global hot keys, the remote control and the journal once the window
     // is on the screen: the key grabs and the bus name requests wait on the
-    // X server and the bus, the journal on its file, and the window need not
-    // wait for them.
+    // X server and the bus, and the window need not wait for them. The
+    // journal opens with the first count it records.
     QMetaObject::invokeMethod(
         &mainForm,
         [&mainForm] {

@@ -93,6 +93,13 @@ void TJournalRecorder::Open()
     }
 }
 
+void TJournalRecorder::OpenWhenNeeded()
+{
+    FOpenWhenNeeded = true;
+    if (FWriter.Pending() != 0 || !FUid.isEmpty())
+        Open();
+}
+
 TJournalTime TJournalRecorder::Now() const
 {
     const QDateTime local = DateTimeToQDateTime(FClock.Now());
@@ -249,6 +256,10 @@ void TJournalRecorder::Flush()
 // failed told once.
 void TJournalRecorder::AfterWrite()
 {
+    if (FOpenWhenNeeded && !FOpenWanted && !FFileName.isEmpty()) {
+        Open(); // writes what waits, and comes back here
+        return;
+    }
     const bool failed = !FWriter.LastError().isEmpty();
     if (!FUid.isEmpty() && FEntryId == 0)
         SetEntryId(FWriter.EntryId(FUid));

@@ -37,6 +37,11 @@ public:
     // none. A step's entry is named after the step and holds the routine.
     void SetRoutineName(const QString &routine) { FRoutineName = routine; }
     void Open();
+    // Opens the journal with the first thing there is to write (a count
+    // that starts or is resumed), or now if something already waits: a
+    // start that counts nothing never loads the database. The program calls
+    // it once the window shows.
+    void OpenWhenNeeded();
     bool IsOpen() const;
     const QString &FileName() const { return FFileName; }
 
@@ -92,6 +97,7 @@ private:
     int FLapsWritten = 0;
     bool FNextStartIsResume = false;
     bool FOpenWanted = false; // Open was called: later ends try again
+    bool FOpenWhenNeeded = false;
     qint64 FEntryId = 0;
     unsigned FToldKinds = 0;
 };

@@ -150,7 +150,7 @@ void TWatchMainForm::WireEventCommands()
 
 void TWatchMainForm::OpenJournal()
 {
-    FJournal->Open();
+    FJournal->OpenWhenNeeded();
 }
 
 void TWatchMainForm::FormCreate()

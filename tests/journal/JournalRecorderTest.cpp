@@ -90,6 +90,33 @@ TEST_F(JournalRecorderTest, CountIsOneEntryWithItsIntervalsLapsAndEnding)
               QStringLiteral("1|5\n2|8"));
 }
 
+// The program asks for the journal once its window shows; the database is
+// opened with the first count, so a start that counts nothing loads none.
+TEST_F(JournalRecorderTest, OpensWithTheFirstCountAndNotBefore)
+{
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    recorded.Recorder.OpenWhenNeeded();
+    EXPECT_FALSE(recorded.Recorder.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(Journal()));
+    recorded.Watch.Start();
+    EXPECT_TRUE(recorded.Recorder.IsOpen());
+    EXPECT_EQ(recorded.Recorder.EntryId(), 1);
+    recorded.Count(2);
+    recorded.Watch.Stop();
+    EXPECT_EQ(Query(QStringLiteral("SELECT counted, ending FROM entry")),
+              QStringLiteral("2|stopped"));
+
+    // A count that began before the window showed is written at once.
+    const QString other = FDir.filePath(QStringLiteral("other/journal.sqlite"));
+    TRecordedWatch early(FClock, FSettings, other);
+    early.Watch.Start();
+    EXPECT_FALSE(early.Recorder.IsOpen());
+    early.Recorder.OpenWhenNeeded();
+    EXPECT_TRUE(early.Recorder.IsOpen());
+    EXPECT_EQ(SqliteQuery(other, QStringLiteral("SELECT count(*) FROM entry")),
+              QStringLiteral("1"));
+}
+
 TEST_F(JournalRecorderTest, EndingsAndAwayTimeAreRecorded)
 {
     FSettings.SuspendOnIdleTimeout = 3;
