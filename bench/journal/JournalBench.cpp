@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -154,6 +155,28 @@ BENCHMARK(BM_JournalOpenOnGuiThread)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Closing while the check of the whole file runs: how long Stop waits for
+// the check's thread once the check is under way (started 20 ms before).
+void BM_JournalCheckStop(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("journal.sqlite"));
+    if (!FillJournal(fileName, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("cannot fill the journal");
+        return;
+    }
+    for (auto _ : state) {
+        TJournalCheck check;
+        check.Start(fileName);
+        QThread::msleep(20);
+        QElapsedTimer clock;
+        clock.start();
+        check.Stop();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_JournalCheckStop)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
