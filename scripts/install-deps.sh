@@ -7,8 +7,9 @@ packages=(
   # build
   cmake g++ make pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland
-  # the journal: Qt SQL's SQLite driver; sqlite3 reads it back in the tests
-  libqt6sql6-sqlite sqlite3
+  # the journal: Qt SQL's SQLite driver; sqlite3 reads it back in the tests;
+  # SQLite's own header and library to interrupt the check of a whole file
+  libqt6sql6-sqlite sqlite3 libsqlite3-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev libxcb-sync-dev
   googletest libgtest-dev libbenchmark-dev
   # run and test: virtual X server, session bus, tray host, input driver

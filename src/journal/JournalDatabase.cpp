@@ -133,14 +133,10 @@ TJournalOpenResult TJournalDatabase::Open(const QString &fileName, TMode mode, T
             JournalExec(query, QStringLiteral("PRAGMA synchronous = NORMAL"));
         }
         if (check == QuickCheck) {
-            JournalExec(query, QStringLiteral("PRAGMA quick_check"));
-            if (!query.next())
-                return Fail(TJournalOpenResult::Damaged,
-                            QStringLiteral("quick_check answered nothing"));
-            const QString verdict = query.value(0).toString();
-            if (verdict != QLatin1String("ok"))
-                return Fail(TJournalOpenResult::Damaged, verdict);
-            query.finish();
+            QString why;
+            const TJournalOpenResult verdict = CheckWholeFile(FDb, why);
+            if (verdict != TJournalOpenResult::Opened)
+                return Fail(verdict, why);
         }
 
         const int version = TJournalSchema::Version(FDb);
@@ -201,4 +197,24 @@ QString TJournalDatabase::MoveAside(const QString &fileName, QString &error)
             return {};
     }
     return badName;
+}
+
+TJournalOpenResult TJournalDatabase::CheckWholeFile(QSqlDatabase &db, QString &why)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        why = JournalErrorText(query.lastError());
+        return IsDamage(JournalSqliteCode(query.lastError())) ? TJournalOpenResult::Damaged
+                                                              : TJournalOpenResult::Unavailable;
+    }
+    if (!query.next()) {
+        why = QStringLiteral("quick_check answered nothing");
+        return TJournalOpenResult::Damaged;
+    }
+    const QString verdict = query.value(0).toString();
+    if (verdict != QLatin1String("ok")) {
+        why = verdict;
+        return TJournalOpenResult::Damaged;
+    }
+    return TJournalOpenResult::Opened;
 }

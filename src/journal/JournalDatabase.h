@@ -59,6 +59,11 @@ public:
     // empty with error set when the move failed.
     static QString MoveAside(const QString &fileName, QString &error);
 
+    // PRAGMA quick_check over the whole file of an open connection: Opened
+    // when it answers "ok", Damaged with why set to its first complaint, or
+    // Unavailable when the check could not run (locked, interrupted).
+    static TJournalOpenResult CheckWholeFile(QSqlDatabase &db, QString &why);
+
 private:
     TJournalOpenResult Fail(TJournalOpenResult result, const QString &why);
     static bool PrepareFile(const QString &fileName, QString &error);

@@ -4,6 +4,7 @@
 #include "core/DateTime.h"
 #include "core/LapList.h"
 #include "core/StopWatch.h"
+#include "journal/JournalCheck.h"
 #include "journal/JournalDatabase.h"
 
 #include <QDateTime>
@@ -40,16 +41,28 @@ qint64 ToUtcMs(TDateTime value)
 } // namespace
 
 TJournalRecorder::TJournalRecorder(const IClock &clock, QString fileName, QObject *parent)
-    : QObject(parent), FClock(clock), FFileName(std::move(fileName))
-{}
+    : QObject(parent), FClock(clock), FFileName(std::move(fileName)),
+      FCheck(new TJournalCheck(this))
+{
+    connect(FCheck, &TJournalCheck::Finished, this,
+            [this](TJournalCheck::TVerdict verdict, const QString &why) {
+                CheckFinished(verdict, why);
+            });
+}
 
-TJournalRecorder::~TJournalRecorder() = default;
+TJournalRecorder::~TJournalRecorder()
+{
+    FCheck->Stop();
+}
 
 bool TJournalRecorder::IsOpen() const
 {
     return FDb && FDb->IsOpen();
 }
 
+// The writer's connection is opened with the schema check only; the whole
+// file is checked on a thread of its own meanwhile (CheckFinished), and the
+// events wait for its answer.
 void TJournalRecorder::Open()
 {
     if (FFileName.isEmpty() || IsOpen())
@@ -58,25 +71,22 @@ void TJournalRecorder::Open()
     if (!FDb)
         FDb = std::make_unique<TJournalDatabase>(
             QStringLiteral("vazivazor-journal-%1").arg(reinterpret_cast<quintptr>(this)));
-    TJournalOpenResult result = FDb->Open(FFileName);
+    TJournalOpenResult result =
+        FDb->Open(FFileName, TJournalDatabase::ReadWrite, TJournalDatabase::SchemaOnly);
+    bool started = false; // a new journal in place of a damaged one
     if (result == TJournalOpenResult::Damaged) {
-        const QString why = FDb->ErrorText();
-        QString error;
-        const QString badName = TJournalDatabase::MoveAside(FFileName, error);
-        if (badName.isEmpty()) {
-            Tell(pkDamaged, tr("The journal %1 is damaged (%2) and could not be moved aside (%3). "
-                               "The count goes on, but it is not recorded.")
-                                .arg(FFileName, why, error));
+        if (!MoveDamagedAside(FDb->ErrorText()))
             return;
-        }
-        result = FDb->Open(FFileName);
-        Tell(pkDamaged, tr("The journal %1 was damaged (%2). It was moved aside as %3 and a new, "
-                           "empty journal was started. The count goes on.")
-                            .arg(FFileName, why, badName));
+        result = FDb->Open(FFileName, TJournalDatabase::ReadWrite, TJournalDatabase::SchemaOnly);
+        started = true;
     }
     switch (result) {
     case TJournalOpenResult::Opened:
         FWriter.SetDatabase(FDb.get());
+        if (!started) {
+            FWriter.SetHeld(true);
+            FCheck->Start(FFileName);
+        }
         Flush();
         break;
     case TJournalOpenResult::NewerVersion:
@@ -86,9 +96,7 @@ void TJournalRecorder::Open()
         break;
     case TJournalOpenResult::Damaged:
     case TJournalOpenResult::Unavailable:
-        Tell(pkUnavailable, tr("The journal %1 cannot be opened (%2). The count goes on, but it "
-                               "is not recorded.")
-                                .arg(FFileName, FDb->ErrorText()));
+        TellUnavailable();
         break;
     }
 }
@@ -98,6 +106,65 @@ void TJournalRecorder::OpenWhenNeeded()
     FOpenWhenNeeded = true;
     if (FWriter.Pending() != 0 || !FUid.isEmpty())
         Open();
+}
+
+bool TJournalRecorder::IsChecking() const
+{
+    return FCheck->IsRunning();
+}
+
+void TJournalRecorder::TellUnavailable()
+{
+    Tell(pkUnavailable, tr("The journal %1 cannot be opened (%2). The count goes on, but it "
+                           "is not recorded.")
+                            .arg(FFileName, FDb->ErrorText()));
+}
+
+// The connection is closed. Tells the user either way; false when the file
+// stays where it is (and nothing is recorded).
+bool TJournalRecorder::MoveDamagedAside(const QString &why)
+{
+    QString error;
+    const QString badName = TJournalDatabase::MoveAside(FFileName, error);
+    if (badName.isEmpty()) {
+        Tell(pkDamaged, tr("The journal %1 is damaged (%2) and could not be moved aside (%3). "
+                           "The count goes on, but it is not recorded.")
+                            .arg(FFileName, why, error));
+        return false;
+    }
+    Tell(pkDamaged, tr("The journal %1 was damaged (%2). It was moved aside as %3 and a new, "
+                       "empty journal was started. The count goes on.")
+                        .arg(FFileName, why, badName));
+    return true;
+}
+
+void TJournalRecorder::CheckFinished(int verdict, const QString &why)
+{
+    FWriter.SetHeld(false);
+    if (verdict == TJournalCheck::Damaged && IsOpen()) {
+        // Nothing of this run was written yet: the events queued meanwhile
+        // go into the new journal.
+        FDb->Close();
+        if (!MoveDamagedAside(why))
+            return;
+        FDb->Open(FFileName, TJournalDatabase::ReadWrite, TJournalDatabase::SchemaOnly);
+        if (!IsOpen()) {
+            TellUnavailable();
+            return;
+        }
+        SetEntryId(0); // the entry's row in the new journal follows
+        QString ignored;
+        FWriter.Flush(ignored);
+        // A count continued from the resume file continued an entry of the
+        // damaged journal: it starts again in the new one.
+        if (!FUid.isEmpty() && FWriter.EntryId(FUid) == 0) {
+            FWriter.Begin(FEntryStart);
+            if (FState != wsRunning)
+                FWriter.Change(FUid, IntervalKindFor(static_cast<TWatchState>(FState)), FCounted,
+                               Now());
+        }
+    }
+    Flush();
 }
 
 TJournalTime TJournalRecorder::Now() const
@@ -132,7 +199,8 @@ void TJournalRecorder::StateChanged(const TStopWatch &watch)
         Begin(watch);
         return;
     }
-    FWriter.Change(FUid, IntervalKindFor(state), CountedOf(watch), Now());
+    FCounted = CountedOf(watch);
+    FWriter.Change(FUid, IntervalKindFor(state), FCounted, Now());
     AfterWrite();
 }
 
@@ -148,20 +216,6 @@ void TJournalRecorder::Begin(const TStopWatch &watch)
     // was opened; the entry to continue can only be found in the file.
     if (resume && !IsOpen())
         Open();
-    if (resume) {
-        // A count continued from the resume file after the program was
-        // killed: the entry it left open goes on. The count as saved is the
-        // one to measure from, so its counted seconds are taken as they are.
-        qint64 startValue = 0;
-        const QString uid = FWriter.FindOpenEntry(startedAt, FCountDown, startValue);
-        if (!uid.isEmpty()) {
-            FUid = uid;
-            FStartValue = static_cast<quint32>(startValue);
-            FWriter.Continue(FUid, IntervalKindFor(watch.GetState()), CountedOf(watch), Now());
-            AfterWrite();
-            return;
-        }
-    }
     TJournalEntryStart start;
     start.Uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // The count's value carries the name of the preset it came from, if any;
@@ -177,10 +231,33 @@ void TJournalRecorder::Begin(const TStopWatch &watch)
     start.CountDown = FCountDown;
     start.StartValue = FStartValue;
     const TJournalTime now = Now();
+    if (resume) {
+        // A count continued from the resume file after the program was
+        // killed: the entry it left open goes on. The count as saved is the
+        // one to measure from, so its counted seconds are taken as they are.
+        qint64 startValue = 0;
+        const QString uid = FWriter.FindOpenEntry(startedAt, FCountDown, startValue);
+        if (!uid.isEmpty()) {
+            FUid = uid;
+            FStartValue = static_cast<quint32>(startValue);
+            FCounted = CountedOf(watch);
+            // What the entry starts again from if its journal turns out
+            // damaged.
+            start.Uid = uid;
+            start.StartValue = startValue;
+            start.Started = {startedAt ? startedAt : now.AtMs, now.OffsetSeconds};
+            FEntryStart = start;
+            FWriter.Continue(FUid, IntervalKindFor(watch.GetState()), FCounted, now);
+            AfterWrite();
+            return;
+        }
+    }
     // A count that continues one closed normally starts its entry now.
     start.Started =
         resume ? now : TJournalTime{startedAt ? startedAt : now.AtMs, now.OffsetSeconds};
     FUid = start.Uid;
+    FEntryStart = start;
+    FCounted = 0;
     FWriter.Begin(start);
     if (watch.GetState() != wsRunning)
         FWriter.Change(FUid, IntervalKindFor(watch.GetState()), 0, start.Started);
@@ -198,6 +275,12 @@ void TJournalRecorder::Stopped(const TStopWatch &watch)
 
 void TJournalRecorder::Closing(const TStopWatch &watch)
 {
+    // The program does not wait for the check of the whole file: what is
+    // queued goes into the journal as the schema check found it.
+    if (IsChecking()) {
+        FCheck->Stop();
+        FWriter.SetHeld(false);
+    }
     if (!FUid.isEmpty() && watch.GetState() != wsIdle)
         EndEntry(watch, QStringLiteral("closed"));
     Flush();
@@ -263,7 +346,7 @@ void TJournalRecorder::AfterWrite()
     const bool failed = !FWriter.LastError().isEmpty();
     if (!FUid.isEmpty() && FEntryId == 0)
         SetEntryId(FWriter.EntryId(FUid));
-    if (IsOpen() && (failed || FWriter.Pending() != 0))
+    if (IsOpen() && !FWriter.IsHeld() && (failed || FWriter.Pending() != 0))
         Tell(pkWrite, tr("The journal %1 cannot be written (%2). The count goes on; what "
                          "happens is written to the journal once that works again.")
                           .arg(FFileName, FWriter.LastError()));

@@ -8,6 +8,7 @@
 #include <memory>
 
 class IClock;
+class TJournalCheck;
 class TJournalDatabase;
 class TLapList;
 class TStopWatch;
@@ -17,11 +18,14 @@ class TStopWatch;
 // each as it happens, in one transaction, and nothing on a tick.
 //
 // The journal is opened by Open, which the program calls once the window
-// shows; what happens before is queued and written then. A journal that is
-// damaged is moved aside to journal.sqlite.bad and a new one is started; one
-// that cannot be opened or written leaves the count going on unrecorded and
-// its events queued. Either way the user is told once (Problem), and each
-// later event tries the write again.
+// shows; what happens before is queued and written then. Open checks the
+// schema only and returns; the whole file is checked on a thread of its own
+// (TJournalCheck) and the events wait, queued, for its answer. A journal
+// that is damaged, found by either check, is moved aside to
+// journal.sqlite.bad and a new one is started, the queued events written
+// into it; one that cannot be opened or written leaves the count going on
+// unrecorded and its events queued. Either way the user is told once
+// (Problem), and each later event tries the write again.
 class TJournalRecorder : public QObject
 {
     Q_OBJECT
@@ -43,6 +47,8 @@ public:
     // it once the window shows.
     void OpenWhenNeeded();
     bool IsOpen() const;
+    // The check of the whole file runs: the events wait for its answer.
+    bool IsChecking() const;
     const QString &FileName() const { return FFileName; }
 
     // The next count that starts continues a saved one (the resume file):
@@ -57,7 +63,8 @@ public:
     void AwayEnded(bool asleep, bool counted);
     // The count's last time away was counted or left out afterwards.
     void AwayDecided(bool counted);
-    // The program closes with the count going on.
+    // The program closes with the count going on; a check of the whole file
+    // still under way is stopped and the events are written.
     void Closing(const TStopWatch &watch);
     // Writes what is still queued (the end of a count, the close); a journal
     // that could not be opened is tried again first.
@@ -76,6 +83,9 @@ signals:
     void Problem(const QString &message);
 
 private:
+    void CheckFinished(int verdict, const QString &why);
+    bool MoveDamagedAside(const QString &why);
+    void TellUnavailable();
     TJournalTime Now() const;
     qint64 CountedOf(const TStopWatch &watch) const;
     void Begin(const TStopWatch &watch);
@@ -88,6 +98,7 @@ private:
     QString FFileName;
     std::unique_ptr<TJournalDatabase> FDb;
     TJournalWriter FWriter;
+    TJournalCheck *FCheck; // owned as a child
     QString FEntryName;
     QString FRoutineName;
     QString FUid; // the running count's entry; empty while idle
@@ -95,6 +106,8 @@ private:
     bool FCountDown = false;
     int FState = 0; // TWatchState last seen
     int FLapsWritten = 0;
+    qint64 FCounted = 0;            // the running count's seconds at its last change
+    TJournalEntryStart FEntryStart; // the running count's entry as it began
     bool FNextStartIsResume = false;
     bool FOpenWanted = false; // Open was called: later ends try again
     bool FOpenWhenNeeded = false;

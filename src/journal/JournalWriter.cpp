@@ -180,7 +180,7 @@ void TJournalWriter::End(const QString &uid, const QString &ending, qint64 count
 
 bool TJournalWriter::Flush(QString &error)
 {
-    if (!FDb || !FDb->IsOpen()) {
+    if (!FDb || !FDb->IsOpen() || FHeld) {
         error = FLastError;
         return FPending.empty();
     }

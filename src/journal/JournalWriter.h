@@ -41,6 +41,10 @@ public:
 
     // The journal to write into; nullptr: none (events queue up).
     void SetDatabase(TJournalDatabase *db) { FDb = db; }
+    // Held: events queue up until it is let go (and the next event or Flush
+    // writes them); the journal is still read.
+    void SetHeld(bool held) { FHeld = held; }
+    bool IsHeld() const { return FHeld; }
 
     // A new entry with an open interval of counted time.
     void Begin(const TJournalEntryStart &start);
@@ -81,6 +85,7 @@ private:
     void Add(TEvent event);
 
     TJournalDatabase *FDb = nullptr;
+    bool FHeld = false;
     std::deque<TEvent> FPending;
     QString FLastError;
     int FLastSqliteCode = 0;

@@ -86,3 +86,35 @@ int TJournalFixture::Count(const QString &table) const
     query.next();
     return query.value(0).toInt();
 }
+
+void AddManyCounts(QSqlDatabase db, int count)
+{
+    QSqlQuery query(db);
+    const auto run = [&query](const QString &sql) {
+        if (!query.exec(sql))
+            throw std::runtime_error(query.lastError().text().toStdString());
+    };
+    run(QStringLiteral("BEGIN IMMEDIATE"));
+    run(QStringLiteral("SELECT coalesce(max(id), 0) FROM entry"));
+    const qint64 before = query.next() ? query.value(0).toLongLong() : 0;
+    query.prepare(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO entry (uid, name, direction, start_value, started_at, start_offset, "
+        "ended_at, end_offset, counted, ending) "
+        "SELECT lower(hex(randomblob(16))), 'Work', 'up', 0, 1700000000000 + i * 1800000, 3600, "
+        "1700000000000 + i * 1800000 + 1500000, 3600, 1200, 'stopped' FROM n"));
+    query.addBindValue(count);
+    if (!query.exec())
+        throw std::runtime_error(query.lastError().text().toStdString());
+    query.prepare(
+        QStringLiteral("INSERT INTO interval (entry_id, kind, from_at, to_at, choice) "
+                       "SELECT id, k.kind, started_at + k.o, started_at + k.o + 500000, k.c "
+                       "FROM entry, (SELECT 'counted' AS kind, 0 AS o, NULL AS c "
+                       "UNION ALL SELECT 'paused', 500000, NULL "
+                       "UNION ALL SELECT 'away', 1000000, 'left-out') AS k WHERE id > ?"));
+    query.addBindValue(before);
+    if (!query.exec())
+        throw std::runtime_error(query.lastError().text().toStdString());
+    run(QStringLiteral("COMMIT"));
+    run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}

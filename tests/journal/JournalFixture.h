@@ -35,6 +35,11 @@ private:
     mutable TJournalDatabase FJournal;
 };
 
+// Adds count finished counts to an open journal in one transaction, one
+// every half hour, each with a counted, a paused and an away interval (as a
+// long-used journal holds them: about 3 MB per 10,000 counts).
+void AddManyCounts(QSqlDatabase db, int count);
+
 // 2026-12-01 00:00 UTC in ms, the day the fixtures start from.
 constexpr qint64 Dec1Utc = 1796083200000;
 constexpr qint64 HourMs = 3600 * 1000;

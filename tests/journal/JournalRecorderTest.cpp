@@ -1,11 +1,13 @@
 #include "journal/JournalRecorder.h"
 
+#include "JournalFixture.h"
 #include "JournalTestFile.h"
 #include "core/LapList.h"
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeStopWatchSettings.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,14 @@ public:
     {
         Watch.SetOnStateChange([this](TStopWatch &sender) { Recorder.StateChanged(sender); });
         Watch.SetOnStopped([this](TStopWatch &sender) { Recorder.Stopped(sender); });
+    }
+
+    // Opens the journal and waits for the answer of the check of the whole
+    // file, as the window's event loop would.
+    void Open()
+    {
+        Recorder.Open();
+        ASSERT_TRUE(WaitUntil([this] { return !Recorder.IsChecking(); }, 60000));
     }
 
     void Count(int seconds)
@@ -50,6 +60,28 @@ protected:
     QString Journal() const { return FDir.filePath(QStringLiteral("share/journal.sqlite")); }
     QString Query(const QString &sql) const { return SqliteQuery(Journal(), sql); }
 
+    // A journal used for years: its whole-file check takes a while.
+    void MakeLargeJournal(int counts)
+    {
+        TJournalDatabase db(QStringLiteral("large"));
+        ASSERT_EQ(db.Open(Journal()), TJournalOpenResult::Opened) << db.ErrorText().toStdString();
+        AddManyCounts(db.Database(), counts);
+    }
+
+    // Pages three quarters into the file (the intervals' tree, far from the
+    // schema) written over with nonsense: only a check of the whole file
+    // finds it. Answers the damaged file's bytes.
+    QByteArray DamageDeepInside()
+    {
+        QFile file(Journal());
+        if (!file.open(QIODevice::ReadWrite))
+            return {};
+        file.seek(file.size() * 3 / 4 / 4096 * 4096);
+        file.write(QByteArray(3 * 4096, '\x5a'));
+        file.seek(0);
+        return file.readAll();
+    }
+
     QTemporaryDir FDir;
     FakeClock FClock;
     FakeStopWatchSettings FSettings;
@@ -58,7 +90,7 @@ protected:
 TEST_F(JournalRecorderTest, CountIsOneEntryWithItsIntervalsLapsAndEnding)
 {
     TRecordedWatch recorded(FClock, FSettings, Journal());
-    recorded.Recorder.Open();
+    recorded.Open();
     QSignalSpy ids(&recorded.Recorder, &TJournalRecorder::EntryIdChanged);
     recorded.Recorder.SetEntryName(QStringLiteral("Work"));
     QSignalSpy problems(&recorded.Recorder, &TJournalRecorder::Problem);
@@ -100,6 +132,7 @@ TEST_F(JournalRecorderTest, OpensWithTheFirstCountAndNotBefore)
     EXPECT_FALSE(QFileInfo::exists(Journal()));
     recorded.Watch.Start();
     EXPECT_TRUE(recorded.Recorder.IsOpen());
+    ASSERT_TRUE(WaitUntil([&] { return !recorded.Recorder.IsChecking(); }, 60000));
     EXPECT_EQ(recorded.Recorder.EntryId(), 1);
     recorded.Count(2);
     recorded.Watch.Stop();
@@ -113,6 +146,7 @@ TEST_F(JournalRecorderTest, OpensWithTheFirstCountAndNotBefore)
     EXPECT_FALSE(early.Recorder.IsOpen());
     early.Recorder.OpenWhenNeeded();
     EXPECT_TRUE(early.Recorder.IsOpen());
+    ASSERT_TRUE(WaitUntil([&] { return !early.Recorder.IsChecking(); }, 60000));
     EXPECT_EQ(SqliteQuery(other, QStringLiteral("SELECT count(*) FROM entry")),
               QStringLiteral("1"));
 }
@@ -121,7 +155,7 @@ TEST_F(JournalRecorderTest, EndingsAndAwayTimeAreRecorded)
 {
     FSettings.SuspendOnIdleTimeout = 3;
     TRecordedWatch recorded(FClock, FSettings, Journal());
-    recorded.Recorder.Open();
+    recorded.Open();
     TStopWatchSnapshot down;
     down.SetMode(tmCountDown);
     down.SetValueInSeconds(4);
@@ -156,7 +190,7 @@ TEST_F(JournalRecorderTest, TheChoiceOfTheLastTimeAwayIsKept)
 {
     FSettings.SuspendOnIdleTimeout = 3;
     TRecordedWatch recorded(FClock, FSettings, Journal());
-    recorded.Recorder.Open();
+    recorded.Open();
     recorded.Watch.Start();
     const auto awayAndBack = [&] {
         for (int i = 0; i < 6; ++i) {
@@ -188,7 +222,7 @@ TEST_F(JournalRecorderTest, TheChoiceOfTheLastTimeAwayIsKept)
 TEST_F(JournalRecorderTest, APresetNamesTheEntryUnlessTheInstanceHasAnId)
 {
     TRecordedWatch recorded(FClock, FSettings, Journal());
-    recorded.Recorder.Open();
+    recorded.Open();
     TStopWatchSnapshot tea;
     tea.SetMode(tmCountDown);
     tea.SetValueInSeconds(180);
@@ -215,7 +249,7 @@ TEST_F(JournalRecorderTest, EventsBeforeTheJournalOpensAreWrittenWhenItDoes)
     recorded.Watch.Pause();
     EXPECT_EQ(recorded.Recorder.EntryId(), 0);
     EXPECT_FALSE(QFileInfo::exists(Journal()));
-    recorded.Recorder.Open();
+    recorded.Open();
     EXPECT_EQ(recorded.Recorder.EntryId(), 1);
     EXPECT_EQ(recorded.Recorder.Pending(), 0u);
     EXPECT_EQ(Query(QStringLiteral("SELECT count(*), max(counted) FROM entry")),
@@ -229,7 +263,7 @@ TEST_F(JournalRecorderTest, CountResumedAfterAKillContinuesItsEntry)
     TStopWatchSnapshot saved;
     {
         TRecordedWatch killed(FClock, FSettings, Journal());
-        killed.Recorder.Open();
+        killed.Open();
         killed.Watch.Start();
         killed.Count(2);
         killed.Watch.Pause();
@@ -240,7 +274,7 @@ TEST_F(JournalRecorderTest, CountResumedAfterAKillContinuesItsEntry)
     }
     FClock.Advance(60000);
     TRecordedWatch resumed(FClock, FSettings, Journal());
-    resumed.Recorder.Open();
+    resumed.Open();
     resumed.Recorder.NextStartIsResume(true);
     resumed.Watch.Start(&saved);
     EXPECT_EQ(resumed.Recorder.EntryId(), 1);
@@ -292,6 +326,109 @@ TEST_F(JournalRecorderTest, UnreachableJournalLeavesTheCountGoingAndIsToldOnce)
     EXPECT_EQ(recorded.Watch.GetValueAsSeconds(), 2u);
     EXPECT_EQ(problems.count(), 1);
     EXPECT_EQ(recorded.Recorder.EntryId(), 0);
+}
+
+// The window's thread opens the journal with the schema check only; the
+// whole file is checked on another thread, whose answer comes through the
+// event loop: until then the count's events wait, queued, and nothing of
+// them is lost.
+TEST_F(JournalRecorderTest, OpeningReturnsBeforeTheWholeFileIsCheckedAndEventsWaitForTheAnswer)
+{
+    MakeLargeJournal(20000);
+    TRecordedWatch recorded(FClock, FSettings, Journal());
+    QSignalSpy problems(&recorded.Recorder, &TJournalRecorder::Problem);
+    recorded.Watch.Start();
+    recorded.Recorder.Open();
+    EXPECT_TRUE(recorded.Recorder.IsOpen());
+    ASSERT_TRUE(recorded.Recorder.IsChecking());
+    recorded.Count(2);
+    recorded.Watch.Pause();
+    EXPECT_EQ(recorded.Recorder.EntryId(), 0);
+    EXPECT_EQ(recorded.Recorder.Pending(), 2u);
+    EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM entry")), QStringLiteral("20000"));
+
+    ASSERT_TRUE(WaitUntil([&] { return !recorded.Recorder.IsChecking(); }, 60000));
+    EXPECT_EQ(recorded.Recorder.Pending(), 0u);
+    EXPECT_EQ(recorded.Recorder.EntryId(), 20001);
+    recorded.Watch.Stop();
+    EXPECT_EQ(problems.count(), 0)
+        << (problems.isEmpty() ? std::string() : problems.at(0).at(0).toString().toStdString());
+    EXPECT_EQ(Query(QStringLiteral("SELECT counted, ending FROM entry WHERE id = 20001")),
+              QStringLiteral("2|stopped"));
+    EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(kind, ' ') FROM interval "
+                                   "WHERE entry_id = 20001")),
+              QStringLiteral("counted paused"));
+}
+
+// Damage that only the check of the whole file finds: the file is moved
+// aside as it was, the user is told once, and the count goes on in a new
+// journal, whole. A count continued from the resume file starts again there
+// (its entry stays in the damaged copy).
+TEST_F(JournalRecorderTest, DamageFoundByTheWholeFileCheckMovesTheJournalAsideOnce)
+{
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "a resumed count" : "a new count");
+        QFile::remove(Journal() + QStringLiteral(".bad"));
+        QFile::remove(Journal());
+        MakeLargeJournal(3000);
+        TStopWatchSnapshot saved;
+        if (resumed) {
+            TRecordedWatch killed(FClock, FSettings, Journal());
+            killed.Open();
+            killed.Watch.Start();
+            killed.Count(3);
+            killed.Watch.GetSnapshot(&saved);
+        }
+        const QByteArray damaged = DamageDeepInside();
+        ASSERT_FALSE(damaged.isEmpty());
+
+        TRecordedWatch recorded(FClock, FSettings, Journal());
+        QSignalSpy problems(&recorded.Recorder, &TJournalRecorder::Problem);
+        recorded.Recorder.Open();
+        ASSERT_TRUE(recorded.Recorder.IsOpen()) << "the schema check found it";
+        recorded.Recorder.NextStartIsResume(resumed);
+        recorded.Watch.Start(resumed ? &saved : nullptr);
+        recorded.Count(2);
+        ASSERT_TRUE(WaitUntil([&] { return !recorded.Recorder.IsChecking(); }, 60000));
+        recorded.Count(1);
+        recorded.Watch.Stop();
+        recorded.Watch.Start();
+        recorded.Watch.Stop();
+
+        ASSERT_EQ(problems.count(), 1);
+        const QString message = problems.at(0).at(0).toString();
+        EXPECT_TRUE(message.contains(Journal() + QStringLiteral(".bad"))) << message.toStdString();
+        QFile bad(Journal() + QStringLiteral(".bad"));
+        ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(bad.readAll() == damaged) << "the damaged file was changed";
+        EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(counted || ending, ' ') FROM "
+                                       "(SELECT * FROM entry ORDER BY id)")),
+                  resumed ? QStringLiteral("6stopped 0stopped")
+                          : QStringLiteral("3stopped 0stopped"));
+        EXPECT_EQ(recorded.Recorder.Pending(), 0u);
+    }
+}
+
+// Closing does not wait for the check of a large file: it is interrupted,
+// and the events that waited for it are written.
+TEST_F(JournalRecorderTest, ClosingWhileTheWholeFileIsCheckedWritesTheCountAndEnds)
+{
+    MakeLargeJournal(50000);
+    for (const bool closing : {true, false}) {
+        SCOPED_TRACE(closing ? "closed" : "destroyed at once");
+        auto recorded = std::make_unique<TRecordedWatch>(FClock, FSettings, Journal());
+        recorded->Watch.Start();
+        recorded->Recorder.Open();
+        ASSERT_TRUE(recorded->Recorder.IsChecking());
+        if (closing) {
+            recorded->Recorder.Closing(recorded->Watch);
+            EXPECT_FALSE(recorded->Recorder.IsChecking());
+            EXPECT_EQ(recorded->Recorder.Pending(), 0u);
+        }
+        recorded.reset();
+    }
+    EXPECT_EQ(Query(QStringLiteral("SELECT count(*), max(ending) FROM entry WHERE id > 50000")),
+              QStringLiteral("1|closed"));
 }
 
 } // namespace
