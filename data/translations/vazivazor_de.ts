@@ -441,6 +441,30 @@ etwa -id:Küche.
         <source>Clear the sound file</source>
         <translation>Tondatei leeren</translation>
     </message>
+    <message>
+        <source>The sound theme&apos;s sound for a finished task</source>
+        <translation>Ton des Klangthemas für eine erledigte Aufgabe</translation>
+    </message>
+    <message>
+        <source>Sound file for the end of a routine</source>
+        <translation>Tondatei für das Ende einer Routine</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the end of a routine</source>
+        <translation>Tondatei für das Ende einer Routine auswählen</translation>
+    </message>
+    <message>
+        <source>Sound at the &amp;end of a routine:</source>
+        <translation>Ton am &amp;Ende einer Routine:</translation>
+    </message>
+    <message>
+        <source>Clear the sound file for the end of a routine</source>
+        <translation>Tondatei für das Ende einer Routine leeren</translation>
+    </message>
+    <message>
+        <source>Brow&amp;se...</source>
+        <translation>Durchsuc&amp;hen...</translation>
+    </message>
 </context>
 <context>
     <name>TAlertController</name>

@@ -441,6 +441,30 @@ Las opciones empiezan por &quot;-&quot; o &quot;/&quot;; un valor va tras dos pu
         <source>Clear the sound file</source>
         <translation>Vaciar el archivo de sonido</translation>
     </message>
+    <message>
+        <source>The sound theme&apos;s sound for a finished task</source>
+        <translation>El sonido de tarea terminada del tema de sonido</translation>
+    </message>
+    <message>
+        <source>Sound file for the end of a routine</source>
+        <translation>Archivo de sonido para el final de una rutina</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the end of a routine</source>
+        <translation>Elegir un archivo de sonido para el final de una rutina</translation>
+    </message>
+    <message>
+        <source>Sound at the &amp;end of a routine:</source>
+        <translation>Sonido al &amp;final de una rutina:</translation>
+    </message>
+    <message>
+        <source>Clear the sound file for the end of a routine</source>
+        <translation>Vaciar el archivo de sonido del final de una rutina</translation>
+    </message>
+    <message>
+        <source>Brow&amp;se...</source>
+        <translation>Exa&amp;minar...</translation>
+    </message>
 </context>
 <context>
     <name>TAlertController</name>

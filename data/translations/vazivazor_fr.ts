@@ -442,6 +442,30 @@ comme dans -id:Cuisine.
         <source>Clear the sound file</source>
         <translation>Effacer le fichier son</translation>
     </message>
+    <message>
+        <source>The sound theme&apos;s sound for a finished task</source>
+        <translation>Le son de tâche terminée du thème sonore</translation>
+    </message>
+    <message>
+        <source>Sound file for the end of a routine</source>
+        <translation>Fichier son pour la fin d&apos;une routine</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the end of a routine</source>
+        <translation>Choisir un fichier son pour la fin d&apos;une routine</translation>
+    </message>
+    <message>
+        <source>Sound at the &amp;end of a routine:</source>
+        <translation>Son à la fi&amp;n d&apos;une routine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Clear the sound file for the end of a routine</source>
+        <translation>Effacer le fichier son de fin de routine</translation>
+    </message>
+    <message>
+        <source>Brow&amp;se...</source>
+        <translation>Parcour&amp;ir...</translation>
+    </message>
 </context>
 <context>
     <name>TAlertController</name>

@@ -438,6 +438,30 @@ As opções começam com &quot;-&quot; ou &quot;/&quot;; um valor vem após dois
         <source>Clear the sound file</source>
         <translation>Limpar o arquivo de som</translation>
     </message>
+    <message>
+        <source>The sound theme&apos;s sound for a finished task</source>
+        <translation>O som de tarefa concluída do tema de sons</translation>
+    </message>
+    <message>
+        <source>Sound file for the end of a routine</source>
+        <translation>Arquivo de som para o fim de uma rotina</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the end of a routine</source>
+        <translation>Escolher um arquivo de som para o fim de uma rotina</translation>
+    </message>
+    <message>
+        <source>Sound at the &amp;end of a routine:</source>
+        <translation>Som no &amp;fim de uma rotina:</translation>
+    </message>
+    <message>
+        <source>Clear the sound file for the end of a routine</source>
+        <translation>Limpar o arquivo de som do fim de uma rotina</translation>
+    </message>
+    <message>
+        <source>Brow&amp;se...</source>
+        <translation>Proc&amp;urar...</translation>
+    </message>
 </context>
 <context>
     <name>TAlertController</name>

@@ -14,8 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     TStopWatchSnapshot snapshot;
+    TResumeRoutine routine;
     try {
-        const bool usable = TResumeFile::Parse(buffer, snapshot);
+        const bool usable = TResumeFile::Parse(buffer, snapshot, &routine);
+        if (routine.Place != -1 && !routine.IsSet())
+            std::abort();
         if (usable && (snapshot.GetStartTime() == 0 || snapshot.GetValueInSeconds() == 0 ||
                        snapshot.GetState() == wsSuspended))
             std::abort();
@@ -23,15 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         // What was read writes back as a file that reads the same.
         if (usable) {
-            QByteArray again = TResumeFile::Format(snapshot.GetState(), snapshot.GetMode(),
-                                                   snapshot.GetStartTime(), 0,
-                                                   snapshot.GetValueInSeconds(), QString());
+            QByteArray again = TResumeFile::Format(
+                snapshot.GetState(), snapshot.GetMode(), snapshot.GetStartTime(), 0,
+                snapshot.GetValueInSeconds(), QString(), 0, routine);
             QBuffer second(&again);
             second.open(QIODevice::ReadOnly);
             TStopWatchSnapshot copy;
-            if (!TResumeFile::Parse(second, copy) || copy.GetState() != snapshot.GetState() ||
-                copy.GetMode() != snapshot.GetMode() ||
-                copy.GetValueInSeconds() != snapshot.GetValueInSeconds())
+            TResumeRoutine routineCopy;
+            if (!TResumeFile::Parse(second, copy, &routineCopy) ||
+                copy.GetState() != snapshot.GetState() || copy.GetMode() != snapshot.GetMode() ||
+                copy.GetValueInSeconds() != snapshot.GetValueInSeconds() ||
+                routineCopy.Place != routine.Place)
                 std::abort();
         }
     } catch (const EConvertError &) {

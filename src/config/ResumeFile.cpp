@@ -12,8 +12,25 @@ QChar UpperAscii(QChar c)
     return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 0x20) : c;
 }
 
+// "<place>:<name>": the place a count from 0, the name the rest of the
+// line (it may hold colons). Unset when either is missing.
+TResumeRoutine RoutineOfLine(const QString &value)
+{
+    const qsizetype colon = value.indexOf(u':');
+    if (colon <= 0)
+        return {};
+    bool ok = false;
+    const int place = value.left(colon).toInt(&ok);
+    TResumeRoutine routine;
+    if (!ok || place < 0)
+        return routine;
+    routine.Name = value.mid(colon + 1);
+    routine.Place = place;
+    return routine.IsSet() ? routine : TResumeRoutine{};
+}
+
 // Applies one line; false when it names no known state.
-bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot)
+bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot, TResumeRoutine &routine)
 {
     if (line.size() < 3)
         return true;
@@ -37,6 +54,9 @@ bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot)
             snapshot.SetStartValue(from);
         break;
     }
+    case u'R':
+        routine = RoutineOfLine(value);
+        break;
     case u'W':
         switch (UpperAscii(value.at(0)).unicode()) {
         case u'I':
@@ -63,7 +83,7 @@ bool ApplyLine(const QString &line, TStopWatchSnapshot &snapshot)
 
 QByteArray TResumeFile::Format(TWatchState state, TStopWatchMode mode, TDateTime startTime,
                                TDateTime stopTime, quint32 secondCount, const QString &valueAsText,
-                               quint32 startValue)
+                               quint32 startValue, const TResumeRoutine &routine)
 {
     QString value = valueAsText;
     value.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -74,15 +94,22 @@ QByteArray TResumeFile::Format(TWatchState state, TStopWatchMode mode, TDateTime
         QStringLiteral("O:") + DateTimeToCompact(stopTime) + QStringLiteral("\r\n") +
         QStringLiteral("S:") + QString::number(secondCount) + QStringLiteral("\r\n") +
         QStringLiteral("V:") + value + QStringLiteral("\r\n");
-    if (startValue == 0)
-        return text.toUtf8();
-    return (text + QStringLiteral("F:") + QString::number(startValue) + QStringLiteral("\r\n"))
-        .toUtf8();
+    QString extra;
+    if (startValue != 0)
+        extra += QStringLiteral("F:") + QString::number(startValue) + QStringLiteral("\r\n");
+    if (routine.IsSet()) {
+        QString name = routine.Name;
+        name.replace(u'\r', u' ').replace(u'\n', u' ');
+        extra += QStringLiteral("R:") + QString::number(routine.Place) + QStringLiteral(":") +
+                 name + QStringLiteral("\r\n");
+    }
+    return (text + extra).toUtf8();
 }
 
-bool TResumeFile::Parse(QIODevice &device, TStopWatchSnapshot &snapshot)
+bool TResumeFile::Parse(QIODevice &device, TStopWatchSnapshot &snapshot, TResumeRoutine *routine)
 {
     snapshot.Clear();
+    TResumeRoutine read;
     bool valid = true;
     while (!device.atEnd()) {
         const QByteArray raw = device.readLine();
@@ -93,9 +120,11 @@ bool TResumeFile::Parse(QIODevice &device, TStopWatchSnapshot &snapshot)
             QByteArray line = part;
             if (line.endsWith('\n'))
                 line.chop(1);
-            if (!ApplyLine(QString::fromUtf8(line), snapshot))
+            if (!ApplyLine(QString::fromUtf8(line), snapshot, read))
                 valid = false;
         }
     }
+    if (routine)
+        *routine = read;
     return valid && snapshot.GetStartTime() != 0 && snapshot.GetValueInSeconds() > 0;
 }

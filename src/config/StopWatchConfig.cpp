@@ -209,14 +209,15 @@ QString TStopWatchConfig::UserRoutinesFilename() const
 
 void TStopWatchConfig::SaveTimerValues(TWatchState state, TStopWatchMode mode, TDateTime startTime,
                                        TDateTime stopTime, quint32 SecondCount,
-                                       const QString &ValueAsText, quint32 startValue)
+                                       const QString &ValueAsText, quint32 startValue,
+                                       const TResumeRoutine &routine)
 {
     if (!CanWriteConfig()) {
         RaiseIfConfigDirMissing();
         return;
     }
-    const QByteArray text =
-        TResumeFile::Format(state, mode, startTime, stopTime, SecondCount, ValueAsText, startValue);
+    const QByteArray text = TResumeFile::Format(state, mode, startTime, stopTime, SecondCount,
+                                                ValueAsText, startValue, routine);
     // The old file stays until the new one is complete.
     QString error;
     if (!UserFile::Replace(AutoResumeFilename(), text, error))
@@ -224,9 +225,12 @@ void TStopWatchConfig::SaveTimerValues(TWatchState state, TStopWatchMode mode, T
                               .arg(QuotedExcerpt(AutoResumeFilename()), error));
 }
 
-bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
+bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot,
+                                       TResumeRoutine *routine) const
 {
     mySnapshot.Clear();
+    if (routine)
+        *routine = {};
     if (!AutoResumeFileExists())
         return false;
     UserFile::TReadResult read = UserFile::Read(AutoResumeFilename());
@@ -237,7 +241,7 @@ bool TStopWatchConfig::LoadTimerValues(TStopWatchSnapshot &mySnapshot) const
                               .arg(QuotedExcerpt(AutoResumeFilename()), read.Error));
     QBuffer buffer(&read.Bytes);
     buffer.open(QIODevice::ReadOnly);
-    return TResumeFile::Parse(buffer, mySnapshot);
+    return TResumeFile::Parse(buffer, mySnapshot, routine);
 }
 
 void TStopWatchConfig::EraseResumeFile() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/AppConfig.h"
+#include "config/ResumeFile.h"
 #include "core/StopWatchTypes.h"
 
 class TStopWatchOptions;
@@ -60,13 +61,15 @@ public:
     // interrupted write leaves the previous file whole. Errors of the write
     // raise EInOutError.
     // startValue, when not 0, is the seconds the count began from (the F
-    // line), so a resumed count-down still names and restarts its start.
+    // line), so a resumed count-down still names and restarts its start;
+    // routine, when set, the routine the count is a step of (the R line).
     void SaveTimerValues(TWatchState state, TStopWatchMode mode, TDateTime startTime,
                          TDateTime stopTime, quint32 SecondCount, const QString &ValueAsText,
-                         quint32 startValue = 0);
-    // Reads the resume file into mySnapshot (see TResumeFile::Parse); false
-    // when there is no file or it holds no usable count. The file stays.
-    bool LoadTimerValues(TStopWatchSnapshot &mySnapshot) const;
+                         quint32 startValue = 0, const TResumeRoutine &routine = {});
+    // Reads the resume file into mySnapshot, and its routine into routine
+    // when given (see TResumeFile::Parse); false when there is no file or it
+    // holds no usable count. The file stays.
+    bool LoadTimerValues(TStopWatchSnapshot &mySnapshot, TResumeRoutine *routine = nullptr) const;
     // Deletes the resume file; a missing file is no error.
     void EraseResumeFile() const;
 

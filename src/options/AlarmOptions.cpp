@@ -26,6 +26,8 @@ const TPropertyTable *TAlarmOptions::PropertyTable() const
                      &T::SetCountDownWhileAway)
             .Boolean(QStringLiteral("PlaySound"), &T::GetPlaySound, &T::SetPlaySound)
             .Boolean(QStringLiteral("RepeatSound"), &T::GetRepeatSound, &T::SetRepeatSound)
+            .Text(QStringLiteral("RoutineEndSoundFile"), QStringLiteral("string"),
+                  &T::GetRoutineEndSoundFile, &T::SetRoutineEndSoundFile)
             .Text(QStringLiteral("SoundFile"), QStringLiteral("string"), &T::GetSoundFile,
                   &T::SetSoundFile)
             .Boolean(QStringLiteral("WaitForNextStep"), &T::GetWaitForNextStep,
@@ -44,6 +46,7 @@ void TAlarmOptions::Initialize()
     FCountDownWhileAway = false;
     FPlaySound = true;
     FRepeatSound = false;
+    FRoutineEndSoundFile.clear();
     FSoundFile.clear();
     FWaitForNextStep = false;
     FWarnBeforeEnd = false;

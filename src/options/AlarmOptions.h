@@ -38,6 +38,11 @@ public:
     // A sound file of the user's own; empty: the desktop's sound theme.
     const QString &GetSoundFile() const { return FSoundFile; }
     void SetSoundFile(const QString &value) { FSoundFile = value; }
+    // The sound file for the end of a whole routine (its last step); empty:
+    // the sound theme's sound for a task complete, which differs from the
+    // alarm's.
+    const QString &GetRoutineEndSoundFile() const { return FRoutineEndSoundFile; }
+    void SetRoutineEndSoundFile(const QString &value) { FRoutineEndSoundFile = value; }
     // At the end of a routine's step, the next waits for the notification's
     // button or the start key (otherwise it starts by itself).
     bool GetWaitForNextStep() const { return FWaitForNextStep; }
@@ -57,6 +62,7 @@ private:
     bool FCountDownWhileAway;
     bool FPlaySound;
     bool FRepeatSound;
+    QString FRoutineEndSoundFile;
     QString FSoundFile;
     bool FWaitForNextStep;
     bool FWarnBeforeEnd;

@@ -97,7 +97,7 @@ bool CanberraAlertSound::EnsureContext()
     return true;
 }
 
-void CanberraAlertSound::Play(const QString &soundFile)
+void CanberraAlertSound::Play(const QString &soundFile, TKind kind)
 {
     if (!EnsureContext())
         return;
@@ -111,7 +111,7 @@ void CanberraAlertSound::Play(const QString &soundFile)
         QString refusal;
         int error = CA_ERROR_NOTFOUND;
         if (UserFile::IsReadableRegularFile(soundFile, SoundFileLimit, refusal))
-            error = PlayOne(CA_PROP_MEDIA_FILENAME, QFile::encodeName(soundFile), desktop);
+            error = PlayOne(CA_PROP_MEDIA_FILENAME, QFile::encodeName(soundFile), desktop, kind);
         if (error == CA_SUCCESS || (refusal.isEmpty() && ReportedMissingDevice()))
             return;
         FReporter.Report(
@@ -120,9 +120,14 @@ void CanberraAlertSound::Play(const QString &soundFile)
                            "theme's sound instead")
                 .arg(soundFile, refusal.isEmpty() ? CanberraError(*FCa, error) : refusal));
     }
-    int error = PlayOne(CA_PROP_EVENT_ID, ThemeEvent, desktop);
+    // The theme's sounds in the order tried: a theme without the first has
+    // the next.
+    const char *const alarm[] = {ThemeEvent, FallbackThemeEvent};
+    const char *const routineEnd[] = {RoutineEndThemeEvent, ThemeEvent};
+    const char *const *events = kind == TKind::RoutineEnd ? routineEnd : alarm;
+    int error = PlayOne(CA_PROP_EVENT_ID, events[0], desktop, kind);
     if (error == CA_ERROR_NOTFOUND)
-        error = PlayOne(CA_PROP_EVENT_ID, FallbackThemeEvent, desktop);
+        error = PlayOne(CA_PROP_EVENT_ID, events[1], desktop, kind);
     // Event sounds turned off on the desktop: libcanberra refuses, as asked.
     if (error != CA_SUCCESS && error != CA_ERROR_DISABLED && !ReportedMissingDevice())
         FReporter.Report(QStringLiteral("theme:%1").arg(error),
@@ -131,7 +136,7 @@ void CanberraAlertSound::Play(const QString &soundFile)
 }
 
 int CanberraAlertSound::PlayOne(const char *property, const QByteArray &value,
-                                const TSoundSettings &desktop)
+                                const TSoundSettings &desktop, TKind kind)
 {
     ca_proplist *properties = nullptr;
     if (FCa->ProplistCreate(&properties) != CA_SUCCESS)
@@ -143,7 +148,8 @@ int CanberraAlertSound::PlayOne(const char *property, const QByteArray &value,
     const bool ownFile = qstrcmp(property, CA_PROP_MEDIA_FILENAME) == 0;
     FCa->ProplistSets(properties, CA_PROP_CANBERRA_ENABLE,
                       ownFile || desktop.EventSounds ? "1" : "0");
-    FCa->ProplistSets(properties, CA_PROP_EVENT_DESCRIPTION, "Time is up");
+    FCa->ProplistSets(properties, CA_PROP_EVENT_DESCRIPTION,
+                      kind == TKind::RoutineEnd ? "Routine complete" : "Time is up");
     FCa->ProplistSets(properties, CA_PROP_MEDIA_ROLE, "event");
 
     auto *ticket = new TPlayTicket{this, ++FGeneration};

@@ -10,7 +10,8 @@ struct ca_context;
 class TCanberraLibrary;
 
 // The alarm sound through libcanberra: the freedesktop sound theme's event
-// "alarm-clock-elapsed" (else "complete"), or a file of the user's own.
+// "alarm-clock-elapsed" (else "complete"), at the end of a whole routine
+// "complete" (else the alarm's), or a file of the user's own.
 // libcanberra picks the sound system (PulseAudio, ALSA; CANBERRA_DRIVER
 // chooses) and plays on a thread of its own. Its context is made at the
 // first Play, so a program that never rings never loads a sound driver.
@@ -24,11 +25,12 @@ class CanberraAlertSound final : public IAlertSound
 public:
     static constexpr char ThemeEvent[] = "alarm-clock-elapsed";
     static constexpr char FallbackThemeEvent[] = "complete";
+    static constexpr char RoutineEndThemeEvent[] = "complete";
 
     explicit CanberraAlertSound(std::unique_ptr<ISoundSettings> desktopSettings);
     ~CanberraAlertSound() override;
 
-    void Play(const QString &soundFile) override;
+    void Play(const QString &soundFile, TKind kind) override;
     void Stop() override;
 
 private:
@@ -37,7 +39,8 @@ private:
     bool EnsureContext();
     // Starts one sound described by the property (CA_PROP_MEDIA_FILENAME or
     // CA_PROP_EVENT_ID); answers libcanberra's result.
-    int PlayOne(const char *property, const QByteArray &value, const TSoundSettings &desktop);
+    int PlayOne(const char *property, const QByteArray &value, const TSoundSettings &desktop,
+                TKind kind);
     void PlayDone(quint64 generation, int error);
     // Whether a failed sound failed for want of a sound device, which is
     // then reported (once) in place of libcanberra's own error text.

@@ -9,6 +9,6 @@ class NullAlertSound final : public IAlertSound
     Q_OBJECT
 
 public:
-    void Play(const QString &) override {}
+    void Play(const QString &, TKind) override {}
     void Stop() override {}
 };

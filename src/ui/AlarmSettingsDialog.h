@@ -4,11 +4,15 @@
 
 class TAlarmOptions;
 class QCheckBox;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 // The alarm's settings that are more than a check item: the sound file,
-// the repetition and the warning. OK writes them into the options.
+// the sound file for the end of a routine, the repetition and the warning.
+// OK writes them into the options.
 class TAlarmSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -21,10 +25,13 @@ public:
     void accept() override;
 
 private:
-    void BrowseSoundFile();
+    QHBoxLayout *SoundFileRow(QLineEdit *field, QPushButton *browse, QLabel *label,
+                              const QString &clearName);
+    void BrowseSoundFile(QLineEdit *field);
 
     TAlarmOptions &FOptions;
     QLineEdit *edSoundFile;
+    QLineEdit *edRoutineEndSoundFile;
     QCheckBox *cbRepeat;
     QSpinBox *spinWarningSeconds;
     QCheckBox *cbWarningSound;

@@ -116,6 +116,8 @@ void TAlertController::Ring(const TStopWatch &watch)
     FRinging = true;
     FWarningShown = false; // the alarm's notice replaces the warning
     FRingStartTick = FClock.TickCount();
+    FRingKind = FNextNotice && FNextNotice->RoutineEnd ? IAlertSound::TKind::RoutineEnd
+                                                       : IAlertSound::TKind::Alarm;
     qApp->installEventFilter(this);
     emit RingingChanged(true);
 
@@ -160,14 +162,17 @@ void TAlertController::Warn(const TStopWatch &watch)
                        .arg(ValueText(FStartValue), ClockText(FClock.Now() + left / 86400.0));
     FWarningShown = true;
     if (FOptions.GetWarningSound())
-        PlaySound();
+        FSound->Play(FOptions.GetSoundFile(), IAlertSound::TKind::Alarm);
     FNotifier->Show({FWarningTitle, FWarningText, false, {}});
     emit WarningGiven();
 }
 
 void TAlertController::PlaySound()
 {
-    FSound->Play(FOptions.GetSoundFile());
+    if (FRingKind == IAlertSound::TKind::RoutineEnd)
+        FSound->Play(FOptions.GetRoutineEndSoundFile(), FRingKind);
+    else
+        FSound->Play(FOptions.GetSoundFile(), FRingKind);
 }
 
 void TAlertController::SoundFinished()

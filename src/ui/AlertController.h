@@ -40,12 +40,14 @@ public:
 
     // What the next alarm says in place of the count-down's words: the end
     // of a routine's step. A NextCaption adds a button that asks for the
-    // next step (NextStepRequested) in place of "Restart".
+    // next step (NextStepRequested) in place of "Restart". The end of the
+    // whole routine (RoutineEnd) plays the routine's end sound.
     struct TStepNotice
     {
         QString Summary;
         QString Body;
         QString NextCaption;
+        bool RoutineEnd = false;
     };
 
     // window: the main window, whose clicks and keys dismiss the alarm and
@@ -136,6 +138,7 @@ private:
     QString FWarningText;
 
     bool FRinging = false;
+    IAlertSound::TKind FRingKind = IAlertSound::TKind::Alarm; // what the ringing tells
     quint32 FRingStartTick = 0;
     QTimer *FRepeatTimer = nullptr; // made at the first repeat
 };

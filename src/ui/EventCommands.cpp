@@ -105,6 +105,15 @@ void TEventCommands::RoutineStepStarted(const QString &routine, const QString &s
         Fire(teRoutineStep, *watch);
 }
 
+void TEventCommands::RoutineStepContinued(const QString &routine, const QString &step, int index,
+                                          int count)
+{
+    FRoutine = routine;
+    FStep = step;
+    FStepIndex = index;
+    FStepCount = count;
+}
+
 void TEventCommands::RoutineEnded()
 {
     FRoutine.clear();

@@ -61,6 +61,9 @@ public slots:
     // RoutineEnded, every event names the routine and the step. index
     // counts from 0, count is the routine's number of steps.
     void RoutineStepStarted(const QString &routine, const QString &step, int index, int count);
+    // The same names for a step whose count goes on from an earlier run of
+    // the program; its command is not run again.
+    void RoutineStepContinued(const QString &routine, const QString &step, int index, int count);
     void RoutineEnded();
 
 signals:

@@ -2,8 +2,23 @@
 
 #include "core/StopWatch.h"
 #include "core/StopWatchSnapshot.h"
+#include "platform/BackendChoice.h"
 
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// A line on standard error under -log.
+void Log(const QString &line)
+{
+    if (!TBackendChoice::LoggingEnabled())
+        return;
+    std::fprintf(stderr, "vazivazor: routine: %s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+}
+
+} // namespace
 
 TRoutineRunner::TRoutineRunner(TStartCount startCount, TWaitWanted waitWanted, QObject *parent)
     : QObject(parent), FStartCount(std::move(startCount)), FWaitWanted(std::move(waitWanted))
@@ -17,6 +32,42 @@ void TRoutineRunner::Begin(const TRoutine &routine, const TStopWatch &watch)
         End(false);
     FRoutine = routine;
     StartStep(0);
+}
+
+bool TRoutineRunner::Continue(const TRoutine *routine, const QString &name, int place,
+                              TStopWatchSnapshot &count)
+{
+    const QString head = QStringLiteral("\"%1\" is not continued: ").arg(name);
+    if (!routine) {
+        Log(head + QStringLiteral("there is no such routine now; the count goes on alone"));
+        return false;
+    }
+    if (place < 0 || place >= routine->RunLength()) {
+        Log(head + QStringLiteral("it has no step %1 now; the count goes on alone").arg(place + 1));
+        return false;
+    }
+    const TRoutineStep &step = routine->StepOfRun(place);
+    if (step.Mode != count.GetMode()) {
+        Log(head + QStringLiteral("its step %1 (%2) now counts the other way; the count goes on "
+                                  "alone")
+                       .arg(place + 1)
+                       .arg(step.Name));
+        return false;
+    }
+    if (FRoutine)
+        End(false);
+    FRoutine = *routine;
+    FPosition = place;
+    FWaiting = false;
+    count.SetName(step.Name);
+    Log(QStringLiteral("\"%1\" goes on at step %2 of %3 (%4)")
+            .arg(routine->Name)
+            .arg(place + 1)
+            .arg(routine->RunLength())
+            .arg(step.Name));
+    emit StepContinued(FRoutine->Name, step.Name, place, FRoutine->RunLength());
+    emit Changed();
+    return true;
 }
 
 bool TRoutineRunner::Next(TStopWatch &watch)

@@ -33,6 +33,16 @@ public:
     // Runs routine from its first step; nothing when a count is going on.
     // The start's errors are raised, and no routine runs then.
     void Begin(const TRoutine &routine, const TStopWatch &watch);
+    // Takes routine up again at place in its run, for a count that is resumed
+    // from an earlier run of the program: the count, which the caller then
+    // starts, is named after the step. False, with a line under -log that
+    // says why, when routine is gone (nullptr) or no longer has such a step
+    // (fewer steps, or the step counts the other way): the count then goes
+    // on alone. The name is the routine's as the count recorded it.
+    bool Continue(const TRoutine *routine, const QString &name, int place,
+                  TStopWatchSnapshot &count);
+    // Gives the routine up at once (a continued count that did not start).
+    void Abandon() { End(false); }
     // Ends the step in progress and goes on to the next (after the last:
     // the routine ends), or starts the step that waits. False when no
     // routine runs.
@@ -60,6 +70,9 @@ signals:
     // A step ended by itself (completed true) or was skipped.
     void StepEnded(const QString &routine, const QString &step, int position, int count,
                    bool completed);
+    // The count of the step at position goes on from an earlier run of
+    // the program (Continue): no new step starts.
+    void StepContinued(const QString &routine, const QString &step, int position, int count);
     // The step at position waits for Next.
     void StepWaiting(const QString &routine, const QString &step, int position, int count);
     // The routine is over: all steps done (completed) or given up.

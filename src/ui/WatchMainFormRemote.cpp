@@ -97,7 +97,7 @@ void TWatchMainForm::RunRemoteCommand(quint32 command, quint32 argument)
 {
     switch (command) {
     case rcStart:
-        StopWatchStart(nullptr);
+        aStartExecute(); // as the start key: a routine's waiting step starts
         break;
     case rcPause:
         StopWatchPause();

@@ -46,6 +46,7 @@ void TWatchMainForm::WireRoutines()
                 if (position + 1 >= count) {
                     notice.Summary = tr("%1 is done").arg(routine);
                     notice.Body = tr("The last step, %1, has ended.").arg(step);
+                    notice.RoutineEnd = true;
                 } else {
                     const TRoutine *running = FRoutineRunner->Routine();
                     const QString next = running->StepOfRun(position + 1).Name;
@@ -64,12 +65,16 @@ void TWatchMainForm::WireRoutines()
                         FConfig.ForceInstanceID() + QStringLiteral(": ") + notice.Summary;
                 FAlert->SetNextNotice(notice);
             });
+    connect(FRoutineRunner, &TRoutineRunner::StepContinued, this,
+            [this](const QString &routine) { FJournal->SetRoutineName(routine); });
     connect(FRoutineRunner, &TRoutineRunner::Finished, this,
             [this] { FJournal->SetRoutineName(QString()); });
     // The user's command for a routine's step, and the routine's name in
     // the events of its counts.
     connect(FRoutineRunner, &TRoutineRunner::StepStarting, FEventCommands,
             &TEventCommands::RoutineStepStarted);
+    connect(FRoutineRunner, &TRoutineRunner::StepContinued, FEventCommands,
+            &TEventCommands::RoutineStepContinued);
     connect(FRoutineRunner, &TRoutineRunner::Finished, FEventCommands,
             &TEventCommands::RoutineEnded);
     connect(FRoutineRunner, &TRoutineRunner::Changed, this, &TWatchMainForm::ShowRoutineStep);

@@ -12,6 +12,7 @@
 #include "ui/GatheredErrors.h"
 #include "ui/LapPanel.h"
 #include "ui/RoutineLibrary.h"
+#include "ui/RoutineRunner.h"
 #include "ui/TimerSetForm.h"
 #include "ui/WatchMainForm.h"
 
@@ -157,9 +158,10 @@ void TWatchMainForm::StartCountOnLaunch()
 void TWatchMainForm::StopWatchAutoResume(bool promptToResume)
 {
     TStopWatchSnapshot working;
+    TResumeRoutine routine;
     bool usable = false;
     try {
-        usable = FConfig.LoadTimerValues(working);
+        usable = FConfig.LoadTimerValues(working, &routine);
     } catch (const EConvertError &) {
         FConfig.EraseResumeFile();
         throw;
@@ -171,9 +173,15 @@ void TWatchMainForm::StopWatchAutoResume(bool promptToResume)
         if (!AskConfirmation(tr(ResumeQuestion), false))
             return;
     }
+    // A step of a routine goes on as that step, when the routine still has it.
+    const bool inRoutine =
+        routine.IsSet() && FRoutineRunner->Continue(FRoutines->Find(routine.Name), routine.Name,
+                                                    routine.Place, working);
     try {
         StopWatchStart(&working);
     } catch (...) {
+        if (inRoutine)
+            FRoutineRunner->Abandon();
         FConfig.EraseResumeFile();
         throw;
     }
@@ -204,9 +212,12 @@ void TWatchMainForm::PeriodicResumeSave(quint32 now)
 void TWatchMainForm::SaveResumeData()
 {
     const TStopWatch &watch = GetCurStopWatch();
+    TResumeRoutine routine;
+    if (FRoutineRunner && FRoutineRunner->Active() && !FRoutineRunner->Waiting())
+        routine = {FRoutineRunner->Routine()->Name, FRoutineRunner->Position()};
     FConfig.SaveTimerValues(watch.GetState(), watch.GetMode(), watch.GetStartTime(),
                             watch.GetStopTime(), watch.GetValueAsSeconds(), watch.GetValueAsText(),
-                            watch.GetStartValue());
+                            watch.GetStartValue(), routine);
 }
 
 // On every stop, between refreshing the read-outs and the stop balloon.

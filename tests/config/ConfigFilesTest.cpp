@@ -194,4 +194,47 @@ TEST_F(ConfigFilesTest, TheResumeFileKeepsTheStartValue)
     }
 }
 
+// The R line: the routine a count is a step of, and the step's place in
+// its run. Written after the other lines, so today's readers skip it; a
+// file without it, or with a line that cannot be read, is a count alone.
+TEST_F(ConfigFilesTest, TheResumeFileKeepsTheRoutineAndItsStep)
+{
+    const auto config = Make();
+    config->SaveTimerValues(wsRunning, tmCountDown, 44000.5, 0, 8, QStringLiteral("0.00:00:08"), 12,
+                            {QStringLiteral("Deep: work\r\nday"), 5});
+    EXPECT_TRUE(TTestHome::ReadFile(ResumePath()).endsWith("F:12\r\nR:5:Deep: work  day\r\n"));
+    const QByteArray count = "W:R\r\nM:D\r\nT:20120315T142530\r\nS:8\r\n";
+    struct Row
+    {
+        const char *Case;
+        QByteArray Text;
+        QString Name; // empty: no routine
+        int Place;
+    };
+    const Row rows[] = {
+        {"written by this program", TTestHome::ReadFile(ResumePath()),
+         QStringLiteral("Deep: work  day"), 5},
+        {"an older file without it", count, {}, -1},
+        {"lower case, first, LF only", "r:0:Pomodoro\n" + count, QStringLiteral("Pomodoro"), 0},
+        {"a place that is no count", count + "R:x:Pomodoro\r\n", {}, -1},
+        {"a place below zero", count + "R:-1:Pomodoro\r\n", {}, -1},
+        {"no name", count + "R:3:\r\n", {}, -1},
+        {"no place", count + "R:Pomodoro\r\n", {}, -1},
+        {"the last line counts", count + "R:1:A\r\nR:2:B\r\n", QStringLiteral("B"), 2},
+    };
+    for (const Row &row : rows) {
+        TTestHome::WriteFile(ResumePath(), row.Text);
+        TStopWatchSnapshot snapshot;
+        TResumeRoutine routine{QStringLiteral("left over"), 9};
+        EXPECT_TRUE(config->LoadTimerValues(snapshot, &routine)) << row.Case;
+        EXPECT_EQ(snapshot.GetValueInSeconds(), 8u) << row.Case;
+        EXPECT_EQ(routine.Name, row.Name) << row.Case;
+        EXPECT_EQ(routine.Place, row.Place) << row.Case;
+        EXPECT_EQ(routine.IsSet(), !row.Name.isEmpty()) << row.Case;
+    }
+    // A count without a routine writes no R line.
+    config->SaveTimerValues(wsRunning, tmCountUp, 44000.5, 0, 8, QString());
+    EXPECT_FALSE(TTestHome::ReadFile(ResumePath()).contains("R:"));
+}
+
 } // namespace

@@ -427,7 +427,8 @@ TEST_F(StopWatchConfigTest, FurtherSectionsFollowTheOptionsSectionsAndReadBack)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), optionsText + "\r\n[Alarm]\r\nBringToFront=False\r\n"
                                              "CountDownWhileAway=False\r\nPlaySound=True\r\n"
-                                             "RepeatSound=False\r\nSoundFile=\r\n"
+                                             "RepeatSound=False\r\nRoutineEndSoundFile=\r\n"
+                                             "SoundFile=\r\n"
                                              "WaitForNextStep=False\r\n"
                                              "WarnBeforeEnd=False\r\nWarningSeconds=60\r\n"
                                              "WarningSound=False\r\n"
@@ -442,6 +443,7 @@ TEST_F(StopWatchConfigTest, FurtherSectionsFollowTheOptionsSectionsAndReadBack)
     options.Away().SetReturnChoice(acAsk);
     options.Away().SetAwayWhenLocked(false);
     options.Alarm().SetSoundFile(QStringLiteral("/home/me/bell.ogg"));
+    options.Alarm().SetRoutineEndSoundFile(QStringLiteral("/home/me/gong.oga"));
     options.Alarm().SetWarningSeconds(90);
     options.Alarm().SetCountDownWhileAway(true);
     // Quotes, semicolons and = are kept as they are; a line break cannot be.
@@ -454,6 +456,7 @@ TEST_F(StopWatchConfigTest, FurtherSectionsFollowTheOptionsSectionsAndReadBack)
     options.Initialize();
     Make()->LoadConfig();
     EXPECT_EQ(options.Alarm().GetSoundFile(), QStringLiteral("/home/me/bell.ogg"));
+    EXPECT_EQ(options.Alarm().GetRoutineEndSoundFile(), QStringLiteral("/home/me/gong.oga"));
     EXPECT_EQ(options.Alarm().GetWarningSeconds(), 90u);
     EXPECT_FALSE(options.GetSuspendCountDownOnIdle());
     EXPECT_EQ(options.Away().GetReturnChoice(), acAsk);
@@ -473,7 +476,8 @@ TEST_F(StopWatchConfigTest, AnUnknownAwayChoiceResetsTheOptionsAndSaysWhy)
         Make()->LoadConfig();
         FAIL() << "loaded";
     } catch (const Exception &error) {
-        EXPECT_TRUE(error.Message().contains(QStringLiteral("acMaybe"))) << error.Message().toStdString();
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("acMaybe")))
+            << error.Message().toStdString();
     }
     EXPECT_FALSE(options.GetAlwaysOnTop());
     EXPECT_EQ(options.Away().GetReturnChoice(), acLeaveOut);

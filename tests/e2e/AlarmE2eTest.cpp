@@ -3,10 +3,7 @@
 // which the test starts on the private session bus and drives as a user
 // would: its context menu (a script in dmenu's place) and dunstctl.
 
-#include "Dunst.h"
-#include "RemoteTools.h"
-#include "RunningApp.h"
-#include "TestHome.h"
+#include "AlarmE2eFixture.h"
 #include "support/EndProcess.h"
 #include "support/TestDesktop.h"
 #include "support/WaitUntil.h"
@@ -24,88 +21,6 @@
 #include <memory>
 
 using namespace RemoteTools;
-
-namespace {
-
-// sox's statistics of a sound file: its length in seconds and its RMS
-// amplitude; -1 when it cannot be read.
-struct TSoundStats
-{
-    double Seconds = -1;
-    double Rms = -1;
-};
-
-TSoundStats SoundStats(const QString &path)
-{
-    TSoundStats stats;
-    if (!QFileInfo::exists(path))
-        return stats;
-    const TToolRun run =
-        RunTool(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
-    const QRegularExpression length(QStringLiteral(R"(Length \(seconds\):\s*([0-9.]+))"));
-    const QRegularExpression rms(QStringLiteral(R"(RMS\s+amplitude:\s*([0-9.]+))"));
-    const auto lengthMatch = length.match(run.Errors);
-    const auto rmsMatch = rms.match(run.Errors);
-    if (lengthMatch.hasMatch() && rmsMatch.hasMatch()) {
-        stats.Seconds = lengthMatch.captured(1).toDouble();
-        stats.Rms = rmsMatch.captured(1).toDouble();
-    }
-    return stats;
-}
-
-class AlarmE2eTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(InsideTestDesktop());
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
-        ASSERT_TRUE(FHome.IsValid());
-        // ALSA's default device writes what it is sent into a file.
-        ASSERT_TRUE(WriteText(FHome.Path() + QStringLiteral("/.asoundrc"),
-                              "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" +
-                                  SoundFile().toUtf8() + "\"\n  format \"wav\"\n}\n"));
-        qputenv("CANBERRA_DRIVER", "alsa");
-        FDunst = std::make_unique<TDunst>(FHome.Path() + QStringLiteral("/.."));
-        ASSERT_TRUE(FDunst->Ready()) << "dunst did not take " << TDunst::Service.toStdString();
-    }
-
-    // The options file the program will read.
-    void WriteOptions(const QByteArray &text)
-    {
-        const QString folder = FHome.Path() + QStringLiteral("/.config/Mirrowen/vazivazor/config");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(WriteText(folder + QStringLiteral("/vazivazor-config.ini"), text));
-    }
-
-    QString SoundFile() const { return FHome.Path() + QStringLiteral("/../alarm.wav"); }
-
-    // The program with the id Tea, counting down from seconds.
-    void StartCountDown(quint32 seconds, const QStringList &arguments = {})
-    {
-        if (!FApp) {
-            FApp = std::make_unique<TRunningApp>(
-                FHome, QStringList{QStringLiteral("-id:Tea")} + arguments, FErrorFile);
-            ASSERT_NE(FApp->WaitForMainWindow(), 0u);
-            ASSERT_TRUE(FApp->WaitUntil([] { return Ctl({QStringLiteral("state")}).ExitCode == 0; },
-                                        10000));
-            ASSERT_EQ(Ctl({QStringLiteral("direction"), QStringLiteral("down")}).ExitCode, 0);
-        }
-        ASSERT_EQ(Ctl({QStringLiteral("start-from"), QString::number(seconds)}).ExitCode, 0);
-    }
-    static QString Alarm() { return Ctl({QStringLiteral("alarm")}).Output; }
-    bool WaitForAlarm(const QString &answer)
-    {
-        return FApp->WaitUntil([&] { return Alarm() == answer; }, 20000);
-    }
-
-    TTestHome FHome;
-    QString FErrorFile; // the program's stderr when set
-    std::unique_ptr<TDunst> FDunst;
-    std::unique_ptr<TRunningApp> FApp;
-};
-
-} // namespace
 
 TEST_F(AlarmE2eTest, TheEndOfACountDownSoundsAndAStoppedCountDoesNot)
 {
@@ -260,69 +175,4 @@ TEST_F(AlarmE2eTest, TheWarningComesOnceBeforeTheEnd)
     EXPECT_EQ(FDunst->Shown(), (QStringList{QStringLiteral("NORMAL Tea: 0:03 left"),
                                             QStringLiteral("CRITICAL Tea: time is up")}));
     EXPECT_EQ(TDunst::Displayed(), 1) << "the alarm replaced the warning";
-}
-
-// A routine of three short steps run by the real program: the alarm rings at
-// the end of each step, naming it, and the next step starts by itself;
-// vazivazorctl next skips a step; each step is an entry of the journal,
-// named after it and holding the routine's name.
-TEST_F(AlarmE2eTest, ARoutineRunsItsStepsRingsAtEachAndNextSkips)
-{
-    const QString folder = FHome.Path() + QStringLiteral("/.config/Mirrowen/vazivazor/config");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(WriteText(folder + QStringLiteral("/VaziVazor.routines"),
-                          "[Short]\n"
-                          "step = Work; 3s; down\n"
-                          "step = Stretch; 0:02; up\n"
-                          "step = Rest; 10m; down\n"));
-    const auto step = [] {
-        return RunTool(QStringLiteral("gdbus"),
-                       {QStringLiteral("call"), QStringLiteral("--session"),
-                        QStringLiteral("--dest"), QStringLiteral("com.mirrowen.VaziVazor"),
-                        QStringLiteral("--object-path"), QStringLiteral("/com/mirrowen/VaziVazor"),
-                        QStringLiteral("--method"),
-                        QStringLiteral("org.freedesktop.DBus.Properties.Get"),
-                        QStringLiteral("com.mirrowen.VaziVazor"), QStringLiteral("Step")})
-            .Output;
-    };
-    FApp = std::make_unique<TRunningApp>(
-        FHome, QStringList{QStringLiteral("-id:Tea"), QStringLiteral("-routine:short")});
-    ASSERT_NE(FApp->WaitForMainWindow(), 0u);
-    ASSERT_TRUE(
-        FApp->WaitUntil([&] { return step() == QStringLiteral("(<'Work · 1 of 3'>,)"); }, 20000))
-        << step().toStdString();
-
-    // Work ends: the alarm rings and tells of it; Stretch counts up by itself.
-    ASSERT_TRUE(TDunst::WaitFor([&] {
-        return FDunst->Shown().contains(QStringLiteral("CRITICAL Tea: Work has ended"));
-    })) << FDunst->Shown().join('|').toStdString();
-    // Stretch ends at its length (a count-up): the alarm again; then Rest.
-    ASSERT_TRUE(TDunst::WaitFor([&] {
-        return FDunst->Shown().contains(QStringLiteral("CRITICAL Tea: Stretch has ended"));
-    })) << FDunst->Shown().join('|').toStdString();
-    ASSERT_TRUE(
-        FApp->WaitUntil([&] { return step() == QStringLiteral("(<'Rest · 3 of 3'>,)"); }, 20000))
-        << step().toStdString();
-    EXPECT_EQ(Ctl({QStringLiteral("state")}).Output, QStringLiteral("running"));
-    EXPECT_EQ(Ctl({QStringLiteral("direction")}).Output, QStringLiteral("down"));
-    EXPECT_TRUE(QFileInfo::exists(SoundFile())) << "the alarm sounded";
-
-    // next ends the last step: the routine is over, nothing runs.
-    ASSERT_EQ(Ctl({QStringLiteral("next")}).ExitCode, 0);
-    ASSERT_TRUE(FApp->WaitUntil([&] { return step() == QStringLiteral("(<''>,)"); }, 20000));
-    EXPECT_EQ(Ctl({QStringLiteral("state")}).Output, QStringLiteral("idle"));
-
-    // An unknown routine is refused with its reason.
-    const TToolRun unknown = Ctl({QStringLiteral("routine"), QStringLiteral("Nope")});
-    EXPECT_NE(unknown.ExitCode, 0);
-    EXPECT_TRUE(unknown.Errors.contains(QStringLiteral("Nope"))) << unknown.Errors.toStdString();
-
-    // The journal (the real SQLite file) holds each step as an entry.
-    const TToolRun log =
-        Ctl({QStringLiteral("log"), QStringLiteral("--csv"), QStringLiteral("--journal"),
-             FHome.Path() + QStringLiteral("/.local/share/Mirrowen/vazivazor/journal.sqlite")});
-    ASSERT_EQ(log.ExitCode, 0) << log.Errors.toStdString();
-    for (const char *entry : {"Work,,Short", "Stretch,,Short", "Rest,,Short"})
-        EXPECT_TRUE(log.Output.contains(QLatin1String(entry))) << entry << "\n"
-                                                               << log.Output.toStdString();
 }

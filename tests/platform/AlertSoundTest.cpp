@@ -67,19 +67,28 @@ TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause
         SoundSeconds(ThemeFolder + QStringLiteral("alarm-clock-elapsed.oga"));
     const double ownSeconds = SoundSeconds(ThemeFolder + QStringLiteral("complete.oga"));
     ASSERT_GT(themeSeconds, ownSeconds + 1);
+    // The routine's end has the theme's "complete", a sound of its own.
+    const double routineEndSeconds = ownSeconds;
+    using TKind = IAlertSound::TKind;
     const struct
     {
         const char *Name;
         QString File;
+        TKind Kind;
         double Seconds;
     } rows[] = {
-        {"theme", QString(), themeSeconds},
-        {"own file", ThemeFolder + QStringLiteral("complete.oga"), ownSeconds},
-        {"folder", home.path(), themeSeconds},
-        {"garbage", garbage, themeSeconds},
-        {"garbage again", garbage, themeSeconds},
-        {"fifo", fifo, themeSeconds},
-        {"missing", home.filePath(QStringLiteral("gone.ogg")), themeSeconds},
+        {"theme", QString(), TKind::Alarm, themeSeconds},
+        {"own file", ThemeFolder + QStringLiteral("complete.oga"), TKind::Alarm, ownSeconds},
+        {"folder", home.path(), TKind::Alarm, themeSeconds},
+        {"garbage", garbage, TKind::Alarm, themeSeconds},
+        {"garbage again", garbage, TKind::Alarm, themeSeconds},
+        {"fifo", fifo, TKind::Alarm, themeSeconds},
+        {"missing", home.filePath(QStringLiteral("gone.ogg")), TKind::Alarm, themeSeconds},
+        {"routine's end", QString(), TKind::RoutineEnd, routineEndSeconds},
+        {"routine's end, own file", ThemeFolder + QStringLiteral("alarm-clock-elapsed.oga"),
+         TKind::RoutineEnd, themeSeconds},
+        {"routine's end, missing file", home.filePath(QStringLiteral("gone.ogg")),
+         TKind::RoutineEnd, routineEndSeconds},
     };
 
     const QString errors = home.filePath(QStringLiteral("stderr.txt"));
@@ -90,13 +99,13 @@ TEST(CanberraAlertSoundTest, PlaysTheThemeOrTheUsersFileAndFallsBackOncePerCause
         for (const auto &row : rows) {
             SCOPED_TRACE(row.Name);
             QFile::remove(output);
-            sound.Play(row.File);
+            sound.Play(row.File, row.Kind);
             ASSERT_TRUE(finished.wait(30000)) << "the sound did not end";
             EXPECT_NEAR(PlayedSeconds(output), row.Seconds, 0.2);
         }
         // Cut off, a sound reports no end.
         finished.clear();
-        sound.Play(QString());
+        sound.Play(QString(), TKind::Alarm);
         sound.Stop();
         EXPECT_FALSE(finished.wait(500));
     }

@@ -175,10 +175,10 @@ TEST_F(SoundSettingsTest, TheDesktopsThemeAndEventSoundSwitchChooseWhatPlays)
     CanberraAlertSound sound(std::move(reader));
     QSignalSpy finished(&sound, &IAlertSound::Finished);
     // Event sounds off: the theme stays silent at once, the user's own file plays.
-    sound.Play(QString());
+    sound.Play(QString(), IAlertSound::TKind::Alarm);
     EXPECT_FALSE(QFile::exists(FOutput)) << "the theme's sound played with event sounds off";
     const QString ownFile = ThemeFolder + QStringLiteral("complete.oga");
-    sound.Play(ownFile);
+    sound.Play(ownFile, IAlertSound::TKind::Alarm);
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_NEAR(PlayedSeconds(FOutput), SoundSeconds(ownFile), 0.2);
 
@@ -186,7 +186,7 @@ TEST_F(SoundSettingsTest, TheDesktopsThemeAndEventSoundSwitchChooseWhatPlays)
     QFile::remove(FOutput);
     Publish("Net/SoundThemeName \"vvtest\"\nNet/EnableEventSounds 1\n");
     ASSERT_TRUE(WaitUntil([&] { return settings->Read().EventSounds; }, 20000));
-    sound.Play(QString());
+    sound.Play(QString(), IAlertSound::TKind::Alarm);
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_NEAR(PlayedSeconds(FOutput), SoundSeconds(FThemeSound), 0.2);
 }

@@ -58,3 +58,32 @@ TEST(AlarmSettingsDialogTest, TheSoundFileRowIsLabelledAndNamed)
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
+
+// The routine's end has a sound file of its own, beside the alarm's: Alt+E
+// reaches it, and OK keeps each file in its own option.
+TEST(AlarmSettingsDialogTest, TheRoutineEndSoundIsAFieldOfItsOwn)
+{
+    TAlarmOptions options;
+    options.SetSoundFile(QStringLiteral("/tmp/bell.oga"));
+    TAlarmSettingsDialog dialog(options);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("edRoutineEndSoundFile"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->text().isEmpty()) << "the theme's sound by default";
+    EXPECT_EQ(AccessibleName(field), QStringLiteral("Sound file for the end of a routine"));
+    EXPECT_FALSE(
+        AccessibleName(dialog.findChild<QObject *>(QStringLiteral("btBrowseRoutineEndSoundFile")))
+            .isEmpty());
+
+    dialog.findChild<QWidget *>(QStringLiteral("cbRepeat"))->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, QStringLiteral(" /tmp/gong.oga "));
+    dialog.accept();
+    EXPECT_EQ(options.GetRoutineEndSoundFile(), QStringLiteral("/tmp/gong.oga"));
+    EXPECT_EQ(options.GetSoundFile(), QStringLiteral("/tmp/bell.oga"));
+}

@@ -198,6 +198,43 @@ TEST_F(AlarmTest, TheSoundRepeatsOnlyWhenAskedAndForFiveMinutesAtMost)
     EXPECT_FALSE(RepeatTimer()->isActive());
 }
 
+// The end of a whole routine rings with the routine's end sound (the
+// user's file for it, else the theme's own), repeats included; the alarm
+// after it is the count's again.
+TEST_F(AlarmTest, TheEndOfARoutineHasASoundOfItsOwn)
+{
+    using TKind = IAlertSound::TKind;
+    Options.Alarm().SetSoundFile(QStringLiteral("/nowhere/bell.ogg"));
+    Options.Alarm().SetRepeatSound(true);
+    const struct
+    {
+        const char *Name;
+        QString RoutineEndFile;
+    } rows[] = {{"the theme's sound", QString()},
+                {"a file of the user's", QStringLiteral("/nowhere/gong.oga")}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.Name);
+        Options.Alarm().SetRoutineEndSoundFile(row.RoutineEndFile);
+        Sound->Played.clear();
+        Sound->Kinds.clear();
+        TAlertController::TStepNotice notice;
+        notice.Summary = QStringLiteral("Pomodoro is done");
+        notice.RoutineEnd = true;
+        Form->Alert().SetNextNotice(notice);
+        RingAfter(1);
+        Sound->Finish();
+        QTRY_COMPARE_WITH_TIMEOUT(Sound->Played.size(), 2, 10000);
+        EXPECT_EQ(Sound->Played, (QStringList{row.RoutineEndFile, row.RoutineEndFile}));
+        EXPECT_EQ(Sound->Kinds, (QList<TKind>{TKind::RoutineEnd, TKind::RoutineEnd}));
+        Form->Alert().Dismiss();
+
+        RingAfter(1);
+        EXPECT_EQ(Sound->Played.last(), QStringLiteral("/nowhere/bell.ogg"));
+        EXPECT_EQ(Sound->Kinds.last(), TKind::Alarm);
+        Form->Alert().Dismiss();
+    }
+}
+
 TEST_F(AlarmTest, TheWarningComesOnceAheadOfTheEnd)
 {
     EXPECT_EQ(TAlarmOptions().GetWarningSeconds(), 60u);

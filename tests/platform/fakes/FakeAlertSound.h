@@ -2,6 +2,7 @@
 
 #include "platform/IAlertSound.h"
 
+#include <QList>
 #include <QStringList>
 
 // A sound for tests: remembers what was played and whether it was cut off;
@@ -11,9 +12,10 @@ class FakeAlertSound final : public IAlertSound
     Q_OBJECT
 
 public:
-    void Play(const QString &soundFile) override
+    void Play(const QString &soundFile, TKind kind) override
     {
         Played << soundFile;
+        Kinds << kind;
         Playing = true;
     }
     void Stop() override
@@ -30,6 +32,7 @@ public:
     }
 
     QStringList Played; // the file of each play; empty: the theme's sound
+    QList<TKind> Kinds; // what each play told
     bool Playing = false;
     int Stops = 0; // sounds cut off
 };
