@@ -63,18 +63,33 @@ Item {
             command(main.busName, number, argument);
     }
 
+    // The data engine's newData comes while the engine still delivers it:
+    // the handler only keeps the report and lets go of the finished run.
+    // Reading it there, setting the properties that the whole widget binds
+    // to and starting the next run inside that delivery made plasmawindowed
+    // crash (in QQmlNotifier::emitNotify) when the first waiting run ended.
     PlasmaCore.DataSource {
         id: reports
         engine: "executable"
         connectedSources: ["bash '" + root.script + "'"]
+        property string output: ""
         onNewData: {
-            var report = Timers.parse(data["stdout"]);
+            output = data["stdout"] || "";
+            disconnectSource(sourceName);
+            readReport.restart();
+        }
+    }
+
+    Timer {
+        id: readReport
+        interval: 0
+        onTriggered: {
+            var report = Timers.parse(reports.output);
             root.main = report.main;
             root.others = report.others;
             root.digest = report.digest;
             root.now = Date.now();
-            disconnectSource(sourceName);
-            connectSource("bash '" + root.script + "' wait " + (report.digest || "none"));
+            reports.connectSource("bash '" + root.script + "' wait " + (report.digest || "none"));
         }
     }
 
