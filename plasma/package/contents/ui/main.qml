@@ -63,11 +63,11 @@ Item {
             command(main.busName, number, argument);
     }
 
-    // The data engine's newData comes while the engine still delivers it:
-    // the handler only keeps the report and lets go of the finished run.
-    // Reading it there, setting the properties that the whole widget binds
-    // to and starting the next run inside that delivery made plasmawindowed
-    // crash (in QQmlNotifier::emitNotify) when the first waiting run ended.
+    // newData comes while the data engine still delivers it: the handler
+    // only keeps the report and lets go of the finished run. Starting the
+    // next run inside that delivery left plasmawindowed to crash (in
+    // QQmlNotifier::emitNotify) as the following report was read; the next
+    // run starts once the delivery has returned.
     PlasmaCore.DataSource {
         id: reports
         engine: "executable"
@@ -85,10 +85,10 @@ Item {
         interval: 0
         onTriggered: {
             var report = Timers.parse(reports.output);
+            root.now = Date.now();
             root.main = report.main;
             root.others = report.others;
             root.digest = report.digest;
-            root.now = Date.now();
             reports.connectSource("bash '" + root.script + "' wait " + (report.digest || "none"));
         }
     }
