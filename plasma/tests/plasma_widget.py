@@ -2,10 +2,10 @@
 a PrivateDesktop, installed in the private home as a user installs it."""
 import os
 import shutil
-import subprocess
+import time
 
 import atspi_reader
-from panel_desktop import Failure, wait_for
+from panel_desktop import Failure
 
 PLUGIN_ID = "com.mirrowen.vazivazor"
 APP_NAME = "plasmawindowed"
@@ -16,21 +16,53 @@ def install_widget(desktop, package_dir):
     shutil.copytree(package_dir, target)
 
 
-def start_widget(desktop, timeout=120):
-    # On the desktop's own X server (PrivateDesktop.start_buses).
-    window = desktop.start(["plasmawindowed", PLUGIN_ID],
-                           env={"QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1", "KDE_DEBUG": "1",
-                                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
-                           log=os.path.join(desktop.root, "plasmawindowed.log"))
+# How long plasmawindowed may take to join the accessibility bus. On this
+# Qt 5 it sometimes never does (it shows the widget on its screen, but no
+# object of it is ever announced), about one start in three on a busy
+# machine; such a host is started again. Nothing of the widget has been
+# checked by then, so no failure of the widget is retried, and a host that
+# ends (a crash) fails the test at once.
+JOIN_SECONDS = 60
+ATTEMPTS = 3
 
-    def loaded():
+
+def start_widget(desktop, timeout=240, log=print):
+    deadline = time.monotonic() + timeout
+    for attempt in range(1, ATTEMPTS + 1):
+        window = _start_host(desktop)
+        if _wait_until(window, desktop, min(JOIN_SECONDS, deadline - time.monotonic()),
+                       lambda: atspi_reader.applications(APP_NAME)):
+            break
+        desktop.stop(window)
+        if attempt == ATTEMPTS or time.monotonic() >= deadline:
+            raise Failure(f"plasmawindowed never joined the accessibility bus ({attempt} starts):\n"
+                          + widget_log(desktop))
+        log(f"plasmawindowed did not join the accessibility bus in {JOIN_SECONDS} s; starting it again")
+    if not _wait_until(window, desktop, max(1, deadline - time.monotonic()), lambda: atspi_reader.find(
+            APP_NAME, lambda node: node.getRoleName() != "application")):
+        raise Failure(f"timed out after {timeout} s waiting for plasmawindowed to show the widget")
+    return window
+
+
+def _start_host(desktop):
+    # On the desktop's own X server (PrivateDesktop.start_buses).
+    return desktop.start(["plasmawindowed", PLUGIN_ID],
+                         env={"QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1", "KDE_DEBUG": "1",
+                              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
+                         log=os.path.join(desktop.root, "plasmawindowed.log"))
+
+
+def _wait_until(window, desktop, seconds, check):
+    """check's answer once true, or None after the seconds."""
+    end = time.monotonic() + seconds
+    while True:
         if window.poll() is not None:
             raise Failure(f"plasmawindowed ended early (exit status {window.returncode}):\n"
                           + widget_log(desktop))
-        return atspi_reader.find(APP_NAME, lambda node: node.getRoleName() != "application")
-
-    wait_for("plasmawindowed to show the widget", loaded, timeout, 0.5)
-    return window
+        value = check()
+        if value or time.monotonic() > end:
+            return value or None
+        time.sleep(0.5)
 
 
 def widget_log(desktop):

@@ -34,7 +34,7 @@ def main():
         from menu_driver import ButtonDriver
         from panel_checks import PanelChecks
         plasma_widget.install_widget(desktop, package)
-        plasma_widget.start_widget(desktop)
+        plasma_widget.start_widget(desktop, log=log)
         log("plasmawindowed shows the widget")
         PanelChecks(desktop, binary, plasma_widget.APP_NAME, ButtonDriver(plasma_widget.APP_NAME),
                     log).run()

@@ -2,13 +2,18 @@
 # The running VaziVazor timers for the panel widget, one line each:
 #   <bus name> TAB <1 for the instance behind the main name, else 0> TAB <its properties, as gdbus prints them>
 # and last "digest <checksum of those lines>".
-# With "wait DIGEST" it first waits, for at most a minute, until a timer
+# With "wait DIGEST" it first waits, for at most five minutes, until a timer
 # announces a change or an instance comes or goes; it answers at once when
 # the timers already differ from DIGEST, so nothing is missed between two
-# runs. Nothing here asks a timer anything while nothing changes.
+# runs. Nothing here asks a timer anything while nothing changes: when the
+# wait ends without news, the answer is the reading taken as it began (a
+# counting timer's Value and ValueTime still give its count now).
 MAIN=com.mirrowen.VaziVazor
 OBJECT=/com/mirrowen/VaziVazor
-WAIT_SECONDS=60
+WAIT_SECONDS=300
+# Should the monitor end (the bus went away), the next look comes after this
+# pause, not at once.
+RETRY_SECONDS=10
 
 bus_call() {
     gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
@@ -67,10 +72,23 @@ if [ "$1" = wait ]; then
     done
     timers=$(snapshot)
     if [ "$(digest "$timers")" = "$2" ]; then
-        while IFS= read -r -t "$WAIT_SECONDS" line <&3; do
-            case $line in *member=PropertiesChanged* | *member=NameOwnerChanged*) break ;; esac
+        while true; do
+            IFS= read -r -t "$WAIT_SECONDS" line <&3
+            status=$?
+            if [ "$status" -gt 128 ]; then
+                break # no news for WAIT_SECONDS: the reading above still holds
+            elif [ "$status" -ne 0 ]; then
+                sleep "$RETRY_SECONDS"
+                timers=$(snapshot)
+                break
+            fi
+            case $line in
+            *member=PropertiesChanged* | *member=NameOwnerChanged*)
+                timers=$(snapshot)
+                break
+                ;;
+            esac
         done
-        timers=$(snapshot)
     fi
 else
     timers=$(snapshot)

@@ -63,18 +63,33 @@ Item {
             command(main.busName, number, argument);
     }
 
+    // newData comes while the data engine still delivers it: the handler
+    // only keeps the report and lets go of the finished run. Starting the
+    // next run inside that delivery left plasmawindowed to crash (in
+    // QQmlNotifier::emitNotify) as the following report was read; the next
+    // run starts once the delivery has returned.
     PlasmaCore.DataSource {
         id: reports
         engine: "executable"
         connectedSources: ["bash '" + root.script + "'"]
+        property string output: ""
         onNewData: {
-            var report = Timers.parse(data["stdout"]);
+            output = data["stdout"] || "";
+            disconnectSource(sourceName);
+            readReport.restart();
+        }
+    }
+
+    Timer {
+        id: readReport
+        interval: 0
+        onTriggered: {
+            var report = Timers.parse(reports.output);
+            root.now = Date.now();
             root.main = report.main;
             root.others = report.others;
             root.digest = report.digest;
-            root.now = Date.now();
-            disconnectSource(sourceName);
-            connectSource("bash '" + root.script + "' wait " + (report.digest || "none"));
+            reports.connectSource("bash '" + root.script + "' wait " + (report.digest || "none"));
         }
     }
 
