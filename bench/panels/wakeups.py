@@ -120,7 +120,7 @@ def main():
         rows.append(("no client", *measure(timer, seconds)))
 
         plasma_widget.install_widget(desktop, package)
-        widget = plasma_widget.start_widget(desktop, log=lambda line: print(line, file=sys.stderr))
+        widget = plasma_widget.start_widget(desktop)
         wait_for("the widget", lambda: atspi_reader.find(
             "plasmawindowed", lambda n: (n.name or "").startswith("Bench: ")), 60)
         time.sleep(2)

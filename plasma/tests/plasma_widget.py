@@ -16,28 +16,22 @@ def install_widget(desktop, package_dir):
     shutil.copytree(package_dir, target)
 
 
-# How long plasmawindowed may take to join the accessibility bus. On this
-# Qt 5 it sometimes never does (it shows the widget on its screen, but no
-# object of it is ever announced), about one start in three on a busy
-# machine; such a host is started again. Nothing of the widget has been
-# checked by then, so no failure of the widget is retried, and a host that
-# ends (a crash) fails the test at once.
-JOIN_SECONDS = 60
-ATTEMPTS = 3
+class HostFailure(Failure):
+    """plasmawindowed never came up: it ended before the widget showed, or
+    it never joined the accessibility bus. Nothing of the widget has been
+    checked then; the test may try again on a fresh desktop."""
 
 
-def start_widget(desktop, timeout=240, log=print):
+# How long plasmawindowed may take to join the accessibility bus.
+JOIN_SECONDS = 90
+
+
+def start_widget(desktop, timeout=240):
     deadline = time.monotonic() + timeout
-    for attempt in range(1, ATTEMPTS + 1):
-        window = _start_host(desktop)
-        if _wait_until(window, desktop, min(JOIN_SECONDS, deadline - time.monotonic()),
-                       lambda: atspi_reader.applications(APP_NAME)):
-            break
-        desktop.stop(window)
-        if attempt == ATTEMPTS or time.monotonic() >= deadline:
-            raise Failure(f"plasmawindowed never joined the accessibility bus ({attempt} starts):\n"
+    window = _start_host(desktop)
+    if not _wait_until(window, desktop, JOIN_SECONDS, lambda: atspi_reader.applications(APP_NAME)):
+        raise HostFailure(f"plasmawindowed did not join the accessibility bus in {JOIN_SECONDS} s:\n"
                           + widget_log(desktop))
-        log(f"plasmawindowed did not join the accessibility bus in {JOIN_SECONDS} s; starting it again")
     if not _wait_until(window, desktop, max(1, deadline - time.monotonic()), lambda: atspi_reader.find(
             APP_NAME, lambda node: node.getRoleName() != "application")):
         raise Failure(f"timed out after {timeout} s waiting for plasmawindowed to show the widget")
@@ -57,7 +51,7 @@ def _wait_until(window, desktop, seconds, check):
     end = time.monotonic() + seconds
     while True:
         if window.poll() is not None:
-            raise Failure(f"plasmawindowed ended early (exit status {window.returncode}):\n"
+            raise HostFailure(f"plasmawindowed ended early (exit status {window.returncode}):\n"
                           + widget_log(desktop))
         value = check()
         if value or time.monotonic() > end:
