@@ -73,6 +73,9 @@ public:
     // The row id of the count's entry; 0 while no count runs or it is not
     // written yet.
     qint64 EntryId() const { return FEntryId; }
+    // The count's entry is still to be written (its events wait for the
+    // check of the file): its id comes with EntryIdChanged.
+    bool EntryPending() const { return !FUid.isEmpty() && FEntryId == 0 && FWriter.IsHeld(); }
     // The events not written yet.
     std::size_t Pending() const { return FWriter.Pending(); }
 

@@ -97,15 +97,21 @@ void TJournalSchema::Migrate(QSqlDatabase &db)
     if (version < 0)
         throw EJournalError(
             QStringLiteral("The journal's schema version %1 is not valid.").arg(version));
-    for (; version < CurrentVersion; ++version) {
-        const TMigrationStep &step = MigrationSteps[static_cast<std::size_t>(version)];
+    while (version < CurrentVersion) {
         TJournalTransaction transaction(db);
+        // Another program may have made or moved the schema on since the
+        // version was read: under the write lock it is read again.
+        version = Version(db);
+        if (version >= CurrentVersion)
+            break;
+        const TMigrationStep &step = MigrationSteps[static_cast<std::size_t>(version)];
         QSqlQuery query(db);
         for (std::size_t i = 0; i < step.Count; ++i)
             JournalExec(query, QString::fromLatin1(step.Statements[i]));
         // PRAGMA takes no bound parameters; the number is ours.
         JournalExec(query, QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
         transaction.Commit();
+        ++version;
     }
 }
 

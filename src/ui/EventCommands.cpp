@@ -6,6 +6,7 @@
 #include "platform/CommandRunner.h"
 
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -80,7 +81,11 @@ void TEventCommands::CountStopped(const TStopWatch &watch)
 {
     FLastState = watch.GetState();
     Fire(watch.GetStopReason() == TStopWatch::srReachedZero ? teReachedZero : teStop, watch);
-    FEntryId = 0; // the next count has an entry of its own
+    // The next count has an entry of its own.
+    if (FWaiting.empty())
+        FEntryId = 0;
+    else
+        FEndAfterWaiting = true;
 }
 
 void TEventCommands::WarningGiven(const TStopWatch &watch)
@@ -90,8 +95,33 @@ void TEventCommands::WarningGiven(const TStopWatch &watch)
 
 void TEventCommands::SetEntryId(qint64 id)
 {
-    if (id != 0)
-        FEntryId = id;
+    if (id == 0)
+        return;
+    FEntryId = id;
+    if (!FWaiting.empty())
+        RunWaiting();
+}
+
+// The commands that waited for the entry's id, with the id now known (or
+// none, when the journal did not answer in time).
+void TEventCommands::RunWaiting()
+{
+    if (FEntryIdWait)
+        FEntryIdWait->stop();
+    const QString entryId =
+        Variable("VAZIVAZOR_ENTRY_ID", FEntryId != 0 ? QString::number(FEntryId) : QString());
+    std::vector<TWaitingRun> waiting;
+    waiting.swap(FWaiting);
+    for (TWaitingRun &run : waiting) {
+        for (QString &variable : run.Variables)
+            if (variable.startsWith(QLatin1String("VAZIVAZOR_ENTRY_ID=")))
+                variable = entryId;
+        Run(run.Event, run.Command, run.Variables, false);
+    }
+    if (FEndAfterWaiting) {
+        FEntryId = 0;
+        FEndAfterWaiting = false;
+    }
 }
 
 void TEventCommands::RoutineStepStarted(const QString &routine, const QString &step, int index,
@@ -127,6 +157,19 @@ void TEventCommands::Fire(TTimerEvent event, const TStopWatch &watch)
     const QString &command = FOptions.GetCommand(event);
     if (command.isEmpty())
         return;
+    if (FEntryId == 0 && FEntryPending && FEntryPending()) {
+        FWaiting.push_back({event, command, Variables(event, watch)});
+        if (!FEntryIdWait) {
+            FEntryIdWait = new QTimer(this);
+            FEntryIdWait->setSingleShot(true);
+            connect(FEntryIdWait, &QTimer::timeout, this, &TEventCommands::RunWaiting);
+        }
+        if (!FEntryIdWait->isActive())
+            FEntryIdWait->start(EntryIdWaitMs);
+        return;
+    }
+    if (!FWaiting.empty())
+        RunWaiting(); // the earlier events' commands first
     Run(event, command, Variables(event, watch), false);
 }
 

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
+class QTimer;
 class TCommandRunner;
 class TEventCommandOptions;
 class TStopWatch;
@@ -48,6 +50,12 @@ public:
     // The journal's entry of the count under way; 0 (none yet, or the entry
     // was closed) keeps the last one for the count's remaining events.
     void SetEntryId(qint64 id);
+    // Answers whether the journal is still to write the entry of the count
+    // under way (while it checks its file): the commands then wait for the
+    // entry's id, EntryIdWaitMs at the most, and run in their order.
+    using TEntryPending = std::function<bool()>;
+    void SetEntryPendingSource(TEntryPending source) { FEntryPending = std::move(source); }
+    static constexpr int EntryIdWaitMs = 2000;
 
     // The command for that event with sample values (VAZIVAZOR_TRY=1), its
     // output captured; answers the run, whose end comes with TryFinished.
@@ -77,6 +85,7 @@ private:
     QString RunLabel(quint64 run) const;
     void RunFinished(quint64 run, const TCommandResult &result);
     TCommandRunner &EnsureRunner();
+    void RunWaiting();
 
     const TEventCommandOptions &FOptions;
     TWatchSource FWatch;
@@ -90,4 +99,15 @@ private:
     int FStepCount = 0;
     // The event of each run going (the tries under -1).
     std::map<quint64, int> FRuns;
+    // Commands that wait for the journal's entry id.
+    struct TWaitingRun
+    {
+        TTimerEvent Event;
+        QString Command;
+        QStringList Variables;
+    };
+    TEntryPending FEntryPending;
+    std::vector<TWaitingRun> FWaiting;
+    QTimer *FEntryIdWait = nullptr;
+    bool FEndAfterWaiting = false; // the count ended while commands waited
 };

@@ -140,6 +140,7 @@ void TWatchMainForm::WireTimeAway()
 void TWatchMainForm::WireEventCommands()
 {
     FEventCommands->SetInstanceName(FConfig.ForceInstanceID());
+    FEventCommands->SetEntryPendingSource([this] { return FJournal->EntryPending(); });
     connect(FJournal, &TJournalRecorder::EntryIdChanged, FEventCommands,
             &TEventCommands::SetEntryId);
     connect(FAlert, &TAlertController::WarningGiven, FEventCommands, [this] {

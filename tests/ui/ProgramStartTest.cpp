@@ -39,6 +39,19 @@ QString Output(const QString &program, const QStringList &arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
+// The visible main window of the program, as a desktop tool finds it (the
+// tray icon's window is visible too: the main window by its title word);
+// waits for it to show.
+QString MainWindowOf(const QProcess &program)
+{
+    return Output(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--sync"),
+                   QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                   QString::number(program.processId()), QStringLiteral("--name"),
+                   QStringLiteral("Mirrowen VaziVazor")})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
 // A display number that no X server holds.
 QString UnusedDisplay()
 {
@@ -95,14 +108,7 @@ TEST(ProgramStartTest, MainWindowCarriesTheProgramsWindowClass)
     program.start(ProgramFile, {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    // The visible window of this process, as a desktop tool finds it (the
-    // tray icon's window is visible too: the main window by its title word).
-    const QString window =
-        Output(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(program.processId()),
-                QStringLiteral("--name"), QStringLiteral("Mirrowen VaziVazor")})
-            .section(QLatin1Char('\n'), 0, 0);
+    const QString window = MainWindowOf(program);
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(Output(QStringLiteral("xprop"),
                      {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")}),
@@ -126,12 +132,7 @@ TEST(ProgramStartTest, ShowsItsPicturesWithoutTheSvgRendererOrImagePlugins)
     program.setProcessEnvironment(PrivateEnvironment(home));
     program.start(ProgramFile, {});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const QString window =
-        Output(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(program.processId()),
-                QStringLiteral("--name"), QStringLiteral("Mirrowen VaziVazor")})
-            .section(QLatin1Char('\n'), 0, 0);
+    const QString window = MainWindowOf(program);
     ASSERT_FALSE(window.isEmpty());
     const QString icon = Output(QStringLiteral("xprop"),
                                 {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_ICON")});
