@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QThread>
 #include <QVariant>
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 // What the check's thread and Stop share: the connection's SQLite handle
@@ -19,6 +20,21 @@ struct TJournalCheck::TShared
 };
 
 namespace {
+
+// sqlite3_interrupt from the SQLite library that Qt's SQLite driver
+// loaded: linking SQLite into the program would load it at every start,
+// also when no count opens the journal.
+void Interrupt(sqlite3 *handle)
+{
+    using TInterrupt = void (*)(sqlite3 *);
+    static const TInterrupt interrupt = [] {
+        void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        return library ? reinterpret_cast<TInterrupt>(dlsym(library, "sqlite3_interrupt"))
+                       : nullptr;
+    }();
+    if (interrupt)
+        interrupt(handle);
+}
 
 sqlite3 *HandleOf(const QSqlDatabase &db)
 {
@@ -107,7 +123,7 @@ void TJournalCheck::Stop()
         const std::lock_guard<std::mutex> lock(FShared->Lock);
         FShared->Stopped = true;
         if (FShared->Handle)
-            sqlite3_interrupt(FShared->Handle);
+            Interrupt(FShared->Handle);
     } while (!FThread->wait(50));
     delete FThread;
     FThread = nullptr;
