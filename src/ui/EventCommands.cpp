@@ -127,10 +127,7 @@ void TEventCommands::RunWaiting()
 void TEventCommands::RoutineStepStarted(const QString &routine, const QString &step, int index,
                                         int count)
 {
-    FRoutine = routine;
-    FStep = step;
-    FStepIndex = index;
-    FStepCount = count;
+    RoutineStepContinued(routine, step, index, count); // the names, then the command
     if (const TStopWatch *watch = FWatch ? FWatch() : nullptr)
         Fire(teRoutineStep, *watch);
 }
