@@ -1,6 +1,8 @@
 #include "config/XdgUserDirs.h"
 
-#include <QFile>
+#include "core/UserFile.h"
+
+#include <QList>
 
 namespace {
 
@@ -25,13 +27,11 @@ QString UnquoteShellValue(const QString &text)
 
 } // namespace
 
-QString ReadXdgUserDir(const QString &userDirsFile, const QString &key, const QString &home)
+QString XdgUserDirFromText(const QByteArray &text, const QString &key, const QString &home)
 {
-    QFile file(userDirsFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &bytes : lines) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.startsWith(u'#'))
             continue;
         const qsizetype equals = line.indexOf(u'=');
@@ -47,4 +47,15 @@ QString ReadXdgUserDir(const QString &userDirsFile, const QString &key, const QS
         return value.startsWith(u'/') ? value : QString();
     }
     return {};
+}
+
+QString ReadXdgUserDir(const QString &userDirsFile, const QString &key, const QString &home)
+{
+    // A few hundred bytes in practice; a FIFO or a link to a device is
+    // refused rather than read for ever.
+    constexpr qint64 Limit = 1024 * 1024;
+    const UserFile::TReadResult read = UserFile::Read(userDirsFile, Limit);
+    if (read.Status != UserFile::TReadStatus::Read)
+        return {};
+    return XdgUserDirFromText(read.Bytes, key, home);
 }

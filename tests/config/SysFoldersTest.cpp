@@ -3,8 +3,11 @@
 #include "ConfigTestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,6 +83,19 @@ TEST_F(SysFoldersTest, DocumentsComeFromUserDirs)
         }
         EXPECT_EQ(FoldersFor(home.ProgramPath()).UserMyDocumentsDir(), row.Expected) << row.Name;
     }
+}
+
+// A FIFO would block the start in open() and a link to /dev/zero would be
+// read for ever: both are passed over as if there were no file.
+TEST_F(SysFoldersTest, AUserDirsFileThatIsNoRegularFileIsPassedOver)
+{
+    const QString userDirs = home.ConfigHome() + QStringLiteral("user-dirs.dirs");
+    ASSERT_TRUE(QDir().mkpath(home.ConfigHome()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(userDirs).constData(), 0600), 0);
+    EXPECT_EQ(FoldersFor(home.ProgramPath()).UserMyDocumentsDir(), home.Home());
+    ASSERT_TRUE(QFile::remove(userDirs));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), userDirs));
+    EXPECT_EQ(FoldersFor(home.ProgramPath()).UserMyDocumentsDir(), home.Home());
 }
 
 TEST_F(SysFoldersTest, ProgramFileFacts)
