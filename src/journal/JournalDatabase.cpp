@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 
 namespace {
 
+constexpr int SqliteBusy = 5;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 
@@ -42,6 +44,26 @@ bool MakeFolder(const QString &folder, QString &error)
         return false;
     }
     return true;
+}
+
+// Switching a new file to write-ahead logging needs the file to itself, and
+// SQLite answers "database is locked" at once, without its busy wait, when
+// another connection is switching the same new file (two instances starting
+// their first count together). Tried again for up to the busy time-out;
+// once the file is in WAL mode, the switch is a no-op that never waits.
+void SetWriteAheadLog(QSqlQuery &query)
+{
+    constexpr int PauseMs = 10, Attempts = 500; // 5 s, as the busy time-out
+    for (int attempt = 1;; ++attempt) {
+        try {
+            JournalExec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+            return;
+        } catch (const EJournalError &error) {
+            if (error.SqliteCode() != SqliteBusy || attempt == Attempts)
+                throw;
+        }
+        QThread::msleep(PauseMs);
+    }
 }
 
 } // namespace
@@ -129,7 +151,7 @@ TJournalOpenResult TJournalDatabase::Open(const QString &fileName, TMode mode, T
         JournalExec(query, QStringLiteral("PRAGMA busy_timeout = 5000"));
         JournalExec(query, QStringLiteral("PRAGMA foreign_keys = ON"));
         if (mode == ReadWrite) {
-            JournalExec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+            SetWriteAheadLog(query);
             JournalExec(query, QStringLiteral("PRAGMA synchronous = NORMAL"));
         }
         if (check == QuickCheck) {

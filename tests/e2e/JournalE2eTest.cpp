@@ -78,7 +78,9 @@ protected:
     static void CloseNormally(TRunningApp &app)
     {
         ASSERT_TRUE(app.RequestClose(app.MainWindow()));
-        ASSERT_TRUE(app.WaitForExit()) << "the program did not end after the close request";
+        ASSERT_TRUE(app.WaitForExit())
+            << "the program did not end after the close request"
+            << (app.WaitForWindowTitled(ErrorBoxTitle, 1) != 0 ? " (a message box is open)" : "");
         EXPECT_FALSE(app.CrashedOrKilled());
     }
 
@@ -180,6 +182,10 @@ TEST_F(JournalE2eTest, TwoInstancesEndingTogetherLoseNoEntry)
                                       "WHERE ending = 'stopped' GROUP BY name ORDER BY name"),
                        QStringLiteral("Coffee|20|20\nTea|20|20")));
     EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM entry")), QStringLiteral("40"));
+    // Both made the journal at their first start, at once: neither was told
+    // it could not be opened or written.
+    EXPECT_EQ(tea->WaitForWindowTitled(ErrorBoxTitle, 1), 0u);
+    EXPECT_EQ(coffee->WaitForWindowTitled(ErrorBoxTitle, 1), 0u);
     CloseNormally(*tea);
     CloseNormally(*coffee);
 }

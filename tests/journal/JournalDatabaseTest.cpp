@@ -9,7 +9,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <latch>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -78,6 +80,32 @@ TEST_F(JournalDatabaseTest, NewJournalIsMadeForItsOwnerInWalModeAtTheCurrentVers
     EXPECT_EQ(query.value(0).toInt(), 5000);
     ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
     EXPECT_EQ(query.value(0).toInt(), 1) << "NORMAL";
+}
+
+// Two instances whose first counts start together create the journal at
+// the same moment; both must open it (SQLite does not wait by itself when
+// both switch the new file to WAL at once).
+TEST_F(JournalDatabaseTest, TwoConnectionsCreatingTheJournalTogetherBothOpenIt)
+{
+    constexpr int Files = 40;
+    for (int file = 0; file < Files; ++file) {
+        const QString path = Path(QStringLiteral("together/%1.sqlite").arg(file));
+        std::latch ready(2);
+        TJournalOpenResult results[2] = {};
+        QString errors[2];
+        const auto open = [&](int which) {
+            TJournalDatabase db(QStringLiteral("together-%1").arg(which));
+            ready.arrive_and_wait();
+            results[which] = db.Open(path);
+            errors[which] = db.ErrorText();
+        };
+        std::thread first(open, 0), second(open, 1);
+        first.join();
+        second.join();
+        for (int which : {0, 1})
+            ASSERT_EQ(results[which], TJournalOpenResult::Opened)
+                << "file " << file << ": " << errors[which].toStdString();
+    }
 }
 
 TEST_F(JournalDatabaseTest, SchemaHoldsItsRules)
