@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 TReadoutPane::TReadoutPane(QWidget *parent)
     : QFrame(parent), FTextColor(palette().color(QPalette::Text)),
@@ -23,8 +25,89 @@ void TReadoutPane::SetText(const QString &text)
 {
     if (text == FText)
         return;
+    // The width of the text as laid out (shaped), once per text.
+    const QFontMetrics metrics(font());
+    if (FTextWidth < 0)
+        FTextWidth = metrics.horizontalAdvance(FText);
+    const int width = metrics.horizontalAdvance(text);
+    const QRect changed = ChangedTextRect(metrics, FText, FTextWidth, text, width);
     FText = text;
-    update();
+    FTextWidth = width;
+    if (changed.isNull())
+        update();
+    else
+        update(changed);
+}
+
+namespace {
+
+// Only left-to-right text of simple characters has its glyphs where the
+// advances of its leading characters say.
+bool IsSimpleText(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0300) // combining marks, and every script that shapes
+            return false;
+    return true;
+}
+
+// The advance of the first count characters, character by character (no
+// shaping: kerning is left to the caller's slack).
+int AdvanceOf(const QFontMetrics &metrics, const QString &text, qsizetype count)
+{
+    int advance = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        advance += metrics.horizontalAdvance(text[i]);
+    return advance;
+}
+
+} // namespace
+
+// The part of the pane a new text changes: a new second changes the last
+// digit or two, so only they are drawn again, not the whole pane with its
+// frame (most of the window's work while it counts). A null rectangle when
+// the whole pane is to be drawn.
+QRect TReadoutPane::ChangedTextRect(const QFontMetrics &metrics, const QString &before,
+                                    int beforeWidth, const QString &after, int afterWidth) const
+{
+    // Inside the frame with room to spare, so the frame's own inner lines
+    // are never painted over.
+    const QRect inner = contentsRect().adjusted(2, 2, -2, -2);
+    if (!isVisible() || layoutDirection() != Qt::LeftToRight || inner.height() < metrics.height() ||
+        !IsSimpleText(before) || !IsSimpleText(after))
+        return {};
+    // Where the widths match, the text stays in place and only the
+    // characters between the common start and end change; from the last
+    // unchanged one on each side, which may be kerned against them.
+    // Otherwise the text is centred anew and all of it moves.
+    qsizetype fromStart = 0, fromEnd = 0;
+    if (beforeWidth == afterWidth) {
+        qsizetype prefix = 0;
+        while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+               before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+            ++suffix;
+        fromStart = std::max<qsizetype>(0, prefix - 1);
+        fromEnd = std::max<qsizetype>(0, suffix - 1);
+    }
+    // A glyph may reach past its advance (bearings, kerning, rounding).
+    const int slack = metrics.height() / 4 + 2;
+    const auto spanOf = [&](const QString &text, int width) {
+        const int start = inner.left() + (inner.width() - width) / 2;
+        if (fromStart == 0 && fromEnd == 0)
+            return std::pair{start - slack, start + width + slack};
+        return std::pair{start + AdvanceOf(metrics, text, fromStart) - slack,
+                         start + width - AdvanceOf(metrics, text.last(fromEnd), fromEnd) + slack};
+    };
+    const auto [beforeLeft, beforeRight] = spanOf(before, beforeWidth);
+    const auto [afterLeft, afterRight] = spanOf(after, afterWidth);
+    const int left = std::max(inner.left(), std::min(beforeLeft, afterLeft));
+    const int right = std::min(inner.right(), std::max(beforeRight, afterRight));
+    if (right < left)
+        return {};
+    return QRect(QPoint(left, inner.top()), QPoint(right, inner.bottom()));
 }
 
 void TReadoutPane::SetTextColor(const QColor &color)
@@ -136,14 +219,17 @@ QSize TReadoutPane::sizeHint() const
 
 void TReadoutPane::paintEvent(QPaintEvent *event)
 {
+    const QRect contents = contentsRect();
     {
         QPainter painter(this);
-        painter.fillRect(contentsRect(), FFillColor);
+        painter.fillRect(event->rect() & contents, FFillColor);
         painter.setFont(font());
         painter.setPen(ShownTextColor());
-        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, FText);
+        painter.drawText(contents, Qt::AlignCenter | Qt::TextSingleLine, FText);
     }
-    QFrame::paintEvent(event); // the frame on top of the fill
+    // The frame on top of the fill, unless only the text changed.
+    if (!contents.adjusted(2, 2, -2, -2).contains(event->rect()))
+        QFrame::paintEvent(event);
 }
 
 void TReadoutPane::mouseDoubleClickEvent(QMouseEvent *event)
@@ -158,7 +244,9 @@ void TReadoutPane::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TReadoutPane::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        FTextWidth = -1;
         updateGeometry();
+    }
     QFrame::changeEvent(event);
 }

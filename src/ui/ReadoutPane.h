@@ -5,13 +5,15 @@
 #include <QPointer>
 #include <QString>
 
+class QFontMetrics;
 class QTimer;
 
 // A framed text pane that shows one line of text centred on its fill colour.
 // Told to blink, it shows the text in its normal colour for 1000 ms, then in
 // its blink colour for 400 ms, and so on; switching blinking off returns it
 // to the normal colour at once. It repaints only when what it shows changes,
-// and blinks only while it can be seen (not hidden, not minimised).
+// a new text only where it differs from the old, and blinks only while it
+// can be seen (not hidden, not minimised).
 class TReadoutPane : public QFrame
 {
     Q_OBJECT
@@ -62,9 +64,12 @@ protected:
 private:
     void BlinkTimerFired();
     bool CanBeSeen() const;
+    QRect ChangedTextRect(const QFontMetrics &metrics, const QString &before, int beforeWidth,
+                          const QString &after, int afterWidth) const;
     void UpdateBlinkTimer();
 
     QString FText;
+    int FTextWidth = -1; // as laid out in the font; -1 when not known
     QColor FTextColor;
     QColor FBlinkColor;
     QColor FFillColor;

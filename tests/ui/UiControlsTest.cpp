@@ -17,6 +17,8 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +40,22 @@ protected:
     {
         if (event->type() == QEvent::Paint)
             ++Count;
+        return false;
+    }
+};
+
+// Keeps the regions of the paint events a widget receives.
+class TPaintRegions : public QObject
+{
+public:
+    explicit TPaintRegions(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QRegion> Regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Regions.append(static_cast<QPaintEvent *>(event)->region());
         return false;
     }
 };
@@ -108,6 +126,46 @@ TEST(ReadoutPaneTest, RepaintsOnlyWhenWhatItShowsChanges)
 
     pane.SetText(QStringLiteral("0.00:00:01"));
     QTRY_COMPARE(paints.Count, 1);
+}
+
+// A new second draws only the digits that changed, not the pane and its
+// frame; what the X server shows is what a whole repaint shows, also when
+// the text grows, shrinks or moves.
+TEST(ReadoutPaneTest, ANewTextIsDrawnOnlyWhereItDiffersAndLooksAsIfDrawnWhole)
+{
+    const QFont fonts[] = {QFont(QStringLiteral("DejaVu Sans"), 24),
+                           QFont(QStringLiteral("DejaVu Serif"), 30, QFont::Bold, true),
+                           QFont(QStringLiteral("DejaVu Sans Mono"), 9)};
+    for (const QFont &font : fonts) {
+        SCOPED_TRACE(font.toString().toStdString());
+        TReadoutPane pane;
+        pane.resize(344, 64);
+        pane.setFont(font);
+        pane.SetText(QStringLiteral("0.00:04:56"));
+        ShowAndSettle(pane);
+        TPaintRegions paints(&pane);
+        const auto onScreen = [&pane] {
+            QApplication::processEvents();
+            return pane.screen()->grabWindow(pane.winId()).toImage();
+        };
+        const char *const texts[] = {"0.00:04:57",  "0.00:04:59",  "0.00:05:00",
+                                     "0.00:10:00",  "10.00:00:00", "9.23:59:59",
+                                     "-0.00:00:01", "1.11:11:11",  "0.00:00:00"};
+        for (const char *text : texts) {
+            paints.Regions.clear();
+            pane.SetText(QString::fromLatin1(text));
+            QTRY_VERIFY(!paints.Regions.isEmpty());
+            const QImage drawn = onScreen();
+            pane.repaint();
+            EXPECT_TRUE(drawn == onScreen()) << text << ": differs from the pane drawn whole";
+        }
+        paints.Regions.clear();
+        pane.SetText(QStringLiteral("0.00:00:01"));
+        QTRY_VERIFY(!paints.Regions.isEmpty());
+        const QRect painted = paints.Regions.front().boundingRect();
+        EXPECT_TRUE(pane.contentsRect().contains(painted)) << "the frame was drawn again";
+        EXPECT_LT(painted.width(), pane.width() / 3) << "more than the last digit was drawn";
+    }
 }
 
 TEST(ReadoutPaneTest, BlinksThousandMsNormalAndFourHundredMsDimmed)
