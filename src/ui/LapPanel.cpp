@@ -14,6 +14,22 @@
 TLapPanel::TLapPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlLaps"));
+    lbFull = new QLabel(FullMessage(), this);
+    lbFull->setObjectName(QStringLiteral("lbLapsFull"));
+    lbFull->setWordWrap(true);
+    lbFull->setVisible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lbFull);
+    setVisible(false);
+}
+
+// The list is made with the first lap: most counts have none, and a start
+// then neither builds nor loads the item views.
+QTreeWidget *TLapPanel::List()
+{
+    if (lvLaps)
+        return lvLaps;
     lvLaps = new QTreeWidget(this);
     lvLaps->setObjectName(QStringLiteral("lvLaps"));
     lvLaps->setColumnCount(3);
@@ -23,15 +39,8 @@ TLapPanel::TLapPanel(QWidget *parent) : QWidget(parent)
     lvLaps->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvLaps->header()->setStretchLastSection(true);
     lvLaps->header()->setSectionResizeMode(QHeaderView::Stretch);
-    lbFull = new QLabel(FullMessage(), this);
-    lbFull->setObjectName(QStringLiteral("lbLapsFull"));
-    lbFull->setWordWrap(true);
-    lbFull->setVisible(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lvLaps);
-    layout->addWidget(lbFull);
-    setVisible(false);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, lvLaps);
+    return lvLaps;
 }
 
 QString TLapPanel::FullMessage()
@@ -98,12 +107,16 @@ QTreeWidgetItem *TLapPanel::NewRow(int index, const TLap &lap)
 
 void TLapPanel::ShowLaps()
 {
-    lvLaps->clear();
+    if (FLaps.IsEmpty() && lvLaps)
+        lvLaps->clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(FLaps.Count());
     for (int i = FLaps.Count() - 1; i >= 0; --i)
         items << NewRow(i, FLaps.At(i));
-    lvLaps->addTopLevelItems(items);
+    if (!items.isEmpty()) {
+        List()->clear();
+        List()->addTopLevelItems(items);
+    }
     lbFull->setVisible(IsFull());
     emit LapsChanged();
     ShowVisibility();
@@ -113,7 +126,7 @@ void TLapPanel::ShowLaps()
 void TLapPanel::ShowNewestLap()
 {
     const int newest = FLaps.Count() - 1;
-    lvLaps->insertTopLevelItem(0, NewRow(newest, FLaps.At(newest)));
+    List()->insertTopLevelItem(0, NewRow(newest, FLaps.At(newest)));
     emit LapsChanged();
     ShowVisibility();
 }

@@ -50,6 +50,7 @@ signals:
     void LapsChanged();
 
 private:
+    QTreeWidget *List();
     void ShowLaps();
     void ShowNewestLap();
     void ShowVisibility();

@@ -381,12 +381,15 @@ TEST_F(StartupTest, LapsGrowByOneRowAndLineAndAFullListSaysSo)
     Form->StopWatchStart(nullptr);
     ASSERT_EQ(Watch().GetState(), wsRunning);
     TLapPanel &panel = Form->LapPanel();
+    EXPECT_EQ(panel.findChild<QTreeWidget *>(QStringLiteral("lvLaps")), nullptr)
+        << "the list is made with the first lap, not at the start";
+    ASSERT_TRUE(panel.Record(1));
     auto *list = panel.findChild<QTreeWidget *>(QStringLiteral("lvLaps"));
     auto *full = panel.findChild<QLabel *>(QStringLiteral("lbLapsFull"));
     ASSERT_NE(list, nullptr);
     ASSERT_NE(full, nullptr);
-    QByteArray expected;
-    for (quint32 split = 1; split <= quint32(TLapList::MaxLaps); ++split) {
+    QByteArray expected = "1\r\n";
+    for (quint32 split = 2; split <= quint32(TLapList::MaxLaps); ++split) {
         ASSERT_TRUE(panel.Record(split));
         expected += QByteArray::number(split) + "\r\n";
     }
