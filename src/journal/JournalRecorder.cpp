@@ -339,7 +339,8 @@ void TJournalRecorder::Flush()
 // failed told once.
 void TJournalRecorder::AfterWrite()
 {
-    if (FOpenWhenNeeded && !FOpenWanted && !FFileName.isEmpty()) {
+    if (FOpenWhenNeeded && !FOpenWanted && !FFileName.isEmpty() &&
+        (FWriter.Pending() != 0 || !FUid.isEmpty())) {
         Open(); // writes what waits, and comes back here
         return;
     }

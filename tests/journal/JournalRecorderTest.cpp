@@ -149,6 +149,15 @@ TEST_F(JournalRecorderTest, OpensWithTheFirstCountAndNotBefore)
     ASSERT_TRUE(WaitUntil([&] { return !early.Recorder.IsChecking(); }, 60000));
     EXPECT_EQ(SqliteQuery(other, QStringLiteral("SELECT count(*) FROM entry")),
               QStringLiteral("1"));
+
+    // A run that counted nothing neither opens nor makes the journal when
+    // the program closes.
+    const QString unused = FDir.filePath(QStringLiteral("unused/journal.sqlite"));
+    TRecordedWatch idle(FClock, FSettings, unused);
+    idle.Recorder.OpenWhenNeeded();
+    idle.Recorder.Closing(idle.Watch);
+    EXPECT_FALSE(idle.Recorder.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(unused));
 }
 
 TEST_F(JournalRecorderTest, EndingsAndAwayTimeAreRecorded)
