@@ -236,8 +236,11 @@ start_count() { # name pid
   case "$1" in
     vazivazor|vazivazor-before|vazivazor-watched)
       # -start, and F9 (the start button's key) should the count not run.
+      # The state comes from vazivazorctl, which says it in the same words
+      # whatever the program's language.
       w=$(main_window "$2")
-      if [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == *"(Running)"* ]]; then
+      if "$build/src/ctl/vazivazorctl" list 2>/dev/null |
+        awk -v pid="$2" '$1 == pid && $2 == "running" { found = 1 } END { exit !found }'; then
         echo "started with -start"
       else
         xdotool windowfocus --sync "$w" key --window "$w" F9 2>/dev/null || true
