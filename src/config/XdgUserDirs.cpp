@@ -51,10 +51,8 @@ QString XdgUserDirFromText(const QByteArray &text, const QString &key, const QSt
 
 QString ReadXdgUserDir(const QString &userDirsFile, const QString &key, const QString &home)
 {
-    // A few hundred bytes in practice; a FIFO or a link to a device is
-    // refused rather than read for ever.
-    constexpr qint64 Limit = 1024 * 1024;
-    const UserFile::TReadResult read = UserFile::Read(userDirsFile, Limit);
+    // A FIFO or a link to a device is refused rather than read for ever.
+    const UserFile::TReadResult read = UserFile::Read(userDirsFile);
     if (read.Status != UserFile::TReadStatus::Read)
         return {};
     return XdgUserDirFromText(read.Bytes, key, home);

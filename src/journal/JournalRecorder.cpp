@@ -104,8 +104,14 @@ void TJournalRecorder::Open()
 void TJournalRecorder::OpenWhenNeeded()
 {
     FOpenWhenNeeded = true;
-    if (FWriter.Pending() != 0 || !FUid.isEmpty())
+    if (HasSomethingToWrite())
         Open();
+}
+
+// Events wait, or a count is going on whose entry is to be written.
+bool TJournalRecorder::HasSomethingToWrite() const
+{
+    return FWriter.Pending() != 0 || !FUid.isEmpty();
 }
 
 bool TJournalRecorder::IsChecking() const
@@ -339,8 +345,7 @@ void TJournalRecorder::Flush()
 // failed told once.
 void TJournalRecorder::AfterWrite()
 {
-    if (FOpenWhenNeeded && !FOpenWanted && !FFileName.isEmpty() &&
-        (FWriter.Pending() != 0 || !FUid.isEmpty())) {
+    if (FOpenWhenNeeded && !FOpenWanted && !FFileName.isEmpty() && HasSomethingToWrite()) {
         Open(); // writes what waits, and comes back here
         return;
     }

@@ -86,6 +86,7 @@ signals:
     void Problem(const QString &message);
 
 private:
+    bool HasSomethingToWrite() const;
     void CheckFinished(int verdict, const QString &why);
     bool MoveDamagedAside(const QString &why);
     void TellUnavailable();

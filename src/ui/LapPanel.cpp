@@ -107,13 +107,12 @@ QTreeWidgetItem *TLapPanel::NewRow(int index, const TLap &lap)
 
 void TLapPanel::ShowLaps()
 {
-    if (FLaps.IsEmpty() && lvLaps)
-        lvLaps->clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(FLaps.Count());
-    for (int i = FLaps.Count() - 1; i >= 0; --i)
-        items << NewRow(i, FLaps.At(i));
-    if (!items.isEmpty()) {
+    // No list is made for no laps.
+    if (lvLaps || !FLaps.IsEmpty()) {
+        QList<QTreeWidgetItem *> items;
+        items.reserve(FLaps.Count());
+        for (int i = FLaps.Count() - 1; i >= 0; --i)
+            items << NewRow(i, FLaps.At(i));
         List()->clear();
         List()->addTopLevelItems(items);
     }

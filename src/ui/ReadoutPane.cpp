@@ -25,8 +25,16 @@ void TReadoutPane::SetText(const QString &text)
 {
     if (text == FText)
         return;
-    // The width of the text as laid out (shaped), once per text.
     const QFontMetrics metrics(font());
+    if (!CanRepaintTextAlone(metrics, FText) || !CanRepaintTextAlone(metrics, text)) {
+        // Hidden (in the tray), or text whose glyphs do not follow its
+        // characters: nothing to measure, the whole pane is drawn.
+        FText = text;
+        FTextWidth = -1;
+        update();
+        return;
+    }
+    // The width of the text as laid out (shaped), once per text.
     if (FTextWidth < 0)
         FTextWidth = metrics.horizontalAdvance(FText);
     const int width = metrics.horizontalAdvance(text);
@@ -39,17 +47,28 @@ void TReadoutPane::SetText(const QString &text)
         update(changed);
 }
 
-namespace {
-
-// Only left-to-right text of simple characters has its glyphs where the
-// advances of its leading characters say.
-bool IsSimpleText(const QString &text)
+// Inside the frame with room to spare, so the frame's own inner lines are
+// never painted over by a repaint of the text alone.
+QRect TReadoutPane::TextArea() const
 {
+    return contentsRect().adjusted(2, 2, -2, -2);
+}
+
+// Only a pane on show, whose text area holds a line, and left-to-right text
+// of simple characters, whose glyphs are where the advances of its leading
+// characters say.
+bool TReadoutPane::CanRepaintTextAlone(const QFontMetrics &metrics, const QString &text) const
+{
+    if (!isVisible() || layoutDirection() != Qt::LeftToRight ||
+        TextArea().height() < metrics.height())
+        return false;
     for (const QChar c : text)
         if (c.unicode() >= 0x0300) // combining marks, and every script that shapes
             return false;
     return true;
 }
+
+namespace {
 
 // The advance of the first count characters, character by character (no
 // shaping: kerning is left to the caller's slack).
@@ -65,17 +84,12 @@ int AdvanceOf(const QFontMetrics &metrics, const QString &text, qsizetype count)
 
 // The part of the pane a new text changes: a new second changes the last
 // digit or two, so only they are drawn again, not the whole pane with its
-// frame (most of the window's work while it counts). A null rectangle when
-// the whole pane is to be drawn.
+// frame (most of the window's work while it counts); for texts that
+// CanRepaintTextAlone. A null rectangle when the whole pane is to be drawn.
 QRect TReadoutPane::ChangedTextRect(const QFontMetrics &metrics, const QString &before,
                                     int beforeWidth, const QString &after, int afterWidth) const
 {
-    // Inside the frame with room to spare, so the frame's own inner lines
-    // are never painted over.
-    const QRect inner = contentsRect().adjusted(2, 2, -2, -2);
-    if (!isVisible() || layoutDirection() != Qt::LeftToRight || inner.height() < metrics.height() ||
-        !IsSimpleText(before) || !IsSimpleText(after))
-        return {};
+    const QRect inner = TextArea();
     // Where the widths match, the text stays in place and only the
     // characters between the common start and end change; from the last
     // unchanged one on each side, which may be kerned against them.
@@ -228,7 +242,7 @@ void TReadoutPane::paintEvent(QPaintEvent *event)
         painter.drawText(contents, Qt::AlignCenter | Qt::TextSingleLine, FText);
     }
     // The frame on top of the fill, unless only the text changed.
-    if (!contents.adjusted(2, 2, -2, -2).contains(event->rect()))
+    if (!TextArea().contains(event->rect()))
         QFrame::paintEvent(event);
 }
 

@@ -64,6 +64,8 @@ protected:
 private:
     void BlinkTimerFired();
     bool CanBeSeen() const;
+    QRect TextArea() const;
+    bool CanRepaintTextAlone(const QFontMetrics &metrics, const QString &text) const;
     QRect ChangedTextRect(const QFontMetrics &metrics, const QString &before, int beforeWidth,
                           const QString &after, int afterWidth) const;
     void UpdateBlinkTimer();

@@ -28,34 +28,21 @@
 
 namespace {
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and keeps their regions.
 class TPaintCounter : public QObject
 {
 public:
     explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
     int Count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++Count;
-        return false;
-    }
-};
-
-// Keeps the regions of the paint events a widget receives.
-class TPaintRegions : public QObject
-{
-public:
-    explicit TPaintRegions(QWidget *widget) { widget->installEventFilter(this); }
     QList<QRegion> Regions;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
+            ++Count;
             Regions.append(static_cast<QPaintEvent *>(event)->region());
+        }
         return false;
     }
 };
@@ -143,7 +130,7 @@ TEST(ReadoutPaneTest, ANewTextIsDrawnOnlyWhereItDiffersAndLooksAsIfDrawnWhole)
         pane.setFont(font);
         pane.SetText(QStringLiteral("0.00:04:56"));
         ShowAndSettle(pane);
-        TPaintRegions paints(&pane);
+        TPaintCounter paints(&pane);
         const auto onScreen = [&pane] {
             QApplication::processEvents();
             return pane.screen()->grabWindow(pane.winId()).toImage();
